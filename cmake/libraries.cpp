@@ -1,1 +1,1 @@
-// CMake needs one source file to build the precompiled library headers from.
+// CMake needs a source file in every library, even one that consists of headers alone.

@@ -13,13 +13,16 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
 
+# Clang 19 warns about the inside of std::stable_sort in the standard library of GCC 12.
+add_compile_options(-Wno-deprecated-declarations)
+
+# Some libraries ask for this, and a precompiled header serves only files that are compiled as it was.
+add_compile_options(-pthread)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-    endif()
+        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -56,10 +56,8 @@ TEST(Format, WritesValuesInEveryFormat) {
 
 TEST(Format, FillsPlaceholdersAndShowsTheRestAsWritten) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"{0} Level {1:00}", "Oak Level 05"},
-        {"{{0}} {{{1}}}", "{0} {5}"},
-        {"[{1,3}|{0,-4}]", "[  5|Oak ]"},
-        {"{2:00} {name} {} {-1} {0", "{2:00} {name} {} {-1} {0"},
+        {"{0} Level {1:00}", "Oak Level 05"}, {"{{0}} {{{1}}}", "{0} {5}"},
+        {"[{1,3}|{0,-4}]", "[  5|Oak ]"},     {"{2:00} {name} {} {-1} {0", "{2:00} {name} {} {-1} {0"},
         {"{0,2000000000}", "{0,2000000000}"},
     };
     for (const auto& [pattern, text] : cases) EXPECT_EQ(Format(pattern, "Oak", 5), text);

@@ -41,7 +41,7 @@ TEST(Curve, InterpolatesAndWraps) {
         float time;
         float value;
     };
-    const Case cases[] = {{Clamp, 1.5f, 5}, {Clamp, 2.25f, 15}, {Clamp, 0, 0},        {Clamp, 9, 30},
+    const Case cases[] = {{Clamp, 1.5f, 5}, {Clamp, 2.25f, 15}, {Clamp, 0, 0},       {Clamp, 9, 30},
                           {Loop, 3.5f, 5},  {Loop, -0.5f, 5},   {PingPong, 4.5f, 5}, {PingPong, 0.5f, 5}};
     Curve curve = Curve::Through({{3, 30}, {1, 0}, {2, 10}});
     for (const Case& c : cases) {
