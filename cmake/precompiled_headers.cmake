@@ -1,7 +1,9 @@
 # The library headers that nearly every file needs, compiled once for all targets.
 #
 # target_precompile_headers() would put the build folder's path into the result, and ccache could then share no object
-# between two checkouts. Naming the headers on the command line of an empty source leaves only system paths in it.
+# between two checkouts. With the headers named on the command line and a system header for the source, it holds
+# system paths only.
+find_file(STEEPWOOD_PCH_SOURCE cstddef PATHS ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES} NO_DEFAULT_PATH REQUIRED)
 
 # steepwood_pch(<name> HEADERS <headers> DEFINITIONS <the -D options that their libraries ask for>)
 function(steepwood_pch name)
@@ -26,7 +28,8 @@ function(steepwood_pch name)
     set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
     add_custom_command(OUTPUT ${pch}
         COMMAND ${CMAKE_CXX_COMPILER} ${flags} -std=c++${CMAKE_CXX_STANDARD} ${includes} ${arg_DEFINITIONS}
-            -Xclang -fno-pch-timestamp -fpch-instantiate-templates -x c++-header /dev/null -o ${pch}.new
+            -Xclang -fno-pch-timestamp -fpch-instantiate-templates -w -x c++-header ${STEEPWOOD_PCH_SOURCE}
+            -o ${pch}.new
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${pch}.new ${pch}
         COMMAND ${CMAKE_COMMAND} -E rm ${pch}.new
         DEPENDS ${folders}
