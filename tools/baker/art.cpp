@@ -23,8 +23,8 @@ constexpr const char* kStampFile = "stamp.txt";
 
 /// What is drawn together lies together, so that the world and the interface each take few draw calls.
 std::string_view AtlasOf(std::string_view name) {
-    const bool interface = name.starts_with("ui/") || name.starts_with("icons/") || name.starts_with("cups/") ||
-                           name.ends_with("_icon");
+    const bool interface =
+        name.starts_with("ui/") || name.starts_with("icons/") || name.starts_with("cups/") || name.ends_with("_icon");
     return interface ? "interface" : "world";
 }
 
@@ -58,7 +58,8 @@ void BakeAtlas(std::string_view atlas, std::vector<Source> sources, const Path& 
     const Packing packing = Pack(cutouts);
 
     for (size_t i = 0; i < sources.size(); ++i) {
-        index.sprites.push_back(Describe(sources[i], cutouts[i], packing.places[i], static_cast<int>(index.pages.size())));
+        index.sprites.push_back(
+            Describe(sources[i], cutouts[i], packing.places[i], static_cast<int>(index.pages.size())));
     }
     for (int number = 0; const Packing::Page& page : packing.pages) {
         const std::string file = fmt::format("{}-{}.page", atlas, number++);

@@ -45,8 +45,10 @@ std::vector<Source> FindSources(const Path& folder, const std::set<std::string>&
         const std::string extension = file.extension().string();
         if (IsSharedPart(file) || !extensions.contains(extension)) continue;
         const std::string text = ReadFile(file);
-        const std::string key = Fingerprint(fmt::format("{}{}{}{}", recipe, extension, parts[file.parent_path()], text));
-        sources.push_back({file, file.lexically_relative(folder).replace_extension().generic_string(), text, cache / key});
+        const std::string key =
+            Fingerprint(fmt::format("{}{}{}{}", recipe, extension, parts[file.parent_path()], text));
+        sources.push_back(
+            {file, file.lexically_relative(folder).replace_extension().generic_string(), text, cache / key});
     }
 
     std::ranges::sort(sources, {}, &Source::name);
@@ -88,8 +90,8 @@ void Run(std::vector<std::string> command) {
 
     int status = 0;
     if (waitpid(child, &status, 0) == child && status == 0) return;
-    throw std::runtime_error(fmt::format("{} failed: {}", Path(command.front()).filename().string(),
-                                         LastLine(ReadFile(log.path))));
+    throw std::runtime_error(
+        fmt::format("{} failed: {}", Path(command.front()).filename().string(), LastLine(ReadFile(log.path))));
 }
 
 }  // namespace Baker
