@@ -105,6 +105,8 @@ private:
         FieldInfo& field = info_.ownFields.emplace_back();
         field.name = name;
         field.type = &kValueType<V>;
+        // A type may ask for a mark on every field of its kind.
+        if constexpr (requires { typename V::FieldMark; }) Attach<V>(field, typename V::FieldMark{});
         (Attach<V>(field, marks), ...);
         return field;
     }

@@ -31,6 +31,10 @@ TaskHandle Component::StartTask(Task<> task) {
     return tasks_.Start(std::move(task));
 }
 
+void Component::Require(const void* value, std::string_view fieldName) {
+    if (!value) throw std::invalid_argument("'" + std::string(fieldName) + "' is not set");
+}
+
 void Component::UpdateLife() {
     const auto active = [this] { return !destroyed_ && object_->activeInHierarchy(); };
     if (active() && !std::exchange(created_, true)) Scene::Call(*this, &Component::OnHostCreate);

@@ -75,6 +75,10 @@ public:
     /// Described fields were written from outside: by content, by copying a template or by an animation.
     virtual void OnFieldsChanged() {}
 
+protected:
+    /// For OnEditorValidate: throws when a field that content must set is empty.
+    static void Require(const void* value, std::string_view fieldName);
+
 private:
     friend class Scene;
     friend class SceneObject;
