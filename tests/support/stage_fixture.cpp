@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/folders.h"
+
 using Platform::LogLevel;
 
 LogRecorder::LogRecorder()
@@ -15,7 +17,7 @@ LogRecorder::~LogRecorder() {
 }
 
 Engine::Stage::Options ShippedContent() {
-    return {.contentFolder = STEEPWOOD_CONTENT_DIR, .bakedFolder = STEEPWOOD_BAKED_DIR, .seed = 1};
+    return {.contentFolder = App::DefaultContentFolder(), .bakedFolder = App::BakedFolder(), .seed = 1};
 }
 
 const Engine::SceneObject& StageTest::Template(std::string yaml) {

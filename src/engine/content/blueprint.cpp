@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kStructureKeys = {"use",      "name", "abstract", "rect",  "components",
+constexpr std::array<std::string_view, 9> kStructureKeys = {"use",      "name", "abstract", "rect", "components",
                                                             "children", "set",  "remove",   "index"};
 
 std::vector<Blueprint*> ShallowestFirst(Blueprint& top) {

@@ -233,7 +233,8 @@ private:
 
     /// A designer asset spelt out where it is used: `{Class: {fields}}`, or just the fields.
     Object& BuildInline(const DataNode& node, const TypeInfo& wanted) {
-        const bool namesClass = node.items.size() == 1 && std::isupper(static_cast<unsigned char>(node.items[0].key[0]));
+        const bool namesClass =
+            node.items.size() == 1 && std::isupper(static_cast<unsigned char>(node.items[0].key[0]));
         const DataNode* named = namesClass ? node.items.data() : nullptr;
         Blueprint::Part part{named ? &TypeNamed(named->key, node) : &wanted, &node};
         if (!part.type->Is(wanted)) node.Fail(fmt::format("{} is not a {}", part.type->name, wanted.name));

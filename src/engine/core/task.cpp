@@ -52,7 +52,8 @@ private:
     bool over_ = false;
 };
 
-Detail::Continuation::Continuation(std::coroutine_handle<> at) : routine_(Routine::running->weak_from_this()), at_(at) {}
+Detail::Continuation::Continuation(std::coroutine_handle<> at)
+    : routine_(Routine::running->weak_from_this()), at_(at) {}
 
 void Detail::Continuation::Resume() const {
     const auto routine = routine_.lock();

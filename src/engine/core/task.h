@@ -172,8 +172,12 @@ inline Wait Until(std::function<bool()> condition) {
 template <class T = std::monostate>
 class Completion {
 public:
-    void Complete(T value = {}) const { Settle([&] { shared_->value.emplace(std::move(value)); }); }
-    void Fail(std::exception_ptr error) const { Settle([&] { shared_->error = std::move(error); }); }
+    void Complete(T value = {}) const {
+        Settle([&] { shared_->value.emplace(std::move(value)); });
+    }
+    void Fail(std::exception_ptr error) const {
+        Settle([&] { shared_->error = std::move(error); });
+    }
     bool done() const { return shared_->value || shared_->error; }
 
     bool await_ready() const { return done(); }

@@ -41,7 +41,8 @@ void Scene::DestroyRoots(bool survivorsToo) {
     const auto doomed = [&](const auto& root) { return !root->destroyed_ && (survivorsToo || !root->persistent_); };
     for (auto root = roots_.begin(); (root = std::ranges::find_if(roots_, doomed)) != roots_.end();) {
         // Survivors serve the rest, so they go last.
-        const auto ordinary = std::ranges::find_if(roots_, [&](auto& each) { return doomed(each) && !each->persistent_; });
+        const auto ordinary =
+            std::ranges::find_if(roots_, [&](auto& each) { return doomed(each) && !each->persistent_; });
         (ordinary == roots_.end() ? *root : *ordinary)->Destroy();
     }
 }

@@ -95,7 +95,7 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Vec3 
 namespace Detail {
 Component& Counterpart(const Component& original, SceneObject& copy);
 void Place(SceneObject& object, Vec3 position, float rotation = 0);
-}
+}  // namespace Detail
 
 /// Copies the template that a component is on, and answers the copy of that component.
 template <std::derived_from<Component> T, class... Placement>

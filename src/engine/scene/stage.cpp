@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/engine.h"
+#include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/preference_store.h"
 

@@ -19,8 +19,8 @@ void Transform::Recompute() const {
 
     origin_ = Arrange();
     const Vec2 place = origin_ + Vec2(position_);
-    const Affine local =
-        rotation_ == 0 ? Affine{{scale_.x, 0}, {0, scale_.y}, place} : Affine::From(place, glm::radians(rotation_), scale_);
+    const Affine local = rotation_ == 0 ? Affine{{scale_.x, 0}, {0, scale_.y}, place}
+                                        : Affine::From(place, glm::radians(rotation_), scale_);
     world_ = parent_ ? parent_->world_ * local : local;
     depth_ = position_.z + (parent_ ? parent_->depth_ : 0);
 }

@@ -66,7 +66,8 @@ children: {Lid: [{name: Knob}]}
 }
 
 TEST_F(ContentTest, ACopyRefersToItsOwnPartsAndSharesWhatLiesOutside) {
-    const auto& original = *Template("{use: kettle, spares: [/templates/kettle, {CopperKettle: {cups: 9}}]}").GetComponent<Kettle>();
+    const auto& original =
+        *Template("{use: kettle, spares: [/templates/kettle, {CopperKettle: {cups: 9}}]}").GetComponent<Kettle>();
     const Kettle& copy = Instantiate(original);
 
     copy.onBoil.Raise();
@@ -106,8 +107,9 @@ TEST_F(ContentTest, AMistakeIsReportedWithFileLineAndTheNearestName) {
         {"components: [{Kettle: {cups: -1}}]", "cups must not be negative"},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_THAT(ErrorOf("use: kettle\n" + line),
-                    testing::AllOf(testing::ContainsRegex("^templates/sample[0-9]+.yaml:[12]: "), testing::HasSubstr(message)));
+        EXPECT_THAT(
+            ErrorOf("use: kettle\n" + line),
+            testing::AllOf(testing::ContainsRegex("^templates/sample[0-9]+.yaml:[12]: "), testing::HasSubstr(message)));
     }
     EXPECT_THAT(ErrorOf("use: kettle\n\ncupz: 3"), testing::HasSubstr(".yaml:3: "));
 }

@@ -38,7 +38,9 @@ TEST(Event, AListenerWhoseOwnerIsFreedIsNotCalledEvenInTheRunningDispatch) {
 TEST(Event, EitherSideMayGoFirst) {
     const std::size_t before = Subscription::LiveCount();
     auto event = std::make_unique<Event<>>();
-    { const Subscription brief = event->Subscribe([] { FAIL(); }); }
+    {
+        const Subscription brief = event->Subscribe([] { FAIL(); });
+    }
     const Subscription lasting = event->Subscribe([&] { event.reset(); });
 
     event->Raise();

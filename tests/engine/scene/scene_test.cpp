@@ -158,7 +158,8 @@ TEST_F(SceneTest, ACompletionResumesOutsideTheCompletingCallAndCarriesErrors) {
 }
 
 TEST_F(SceneTest, WorldPlacementFollowsAncestorsAndSurvivesAChangeOfParent) {
-    SceneObject& top = Spawn("{position: [1, 0, 2], scale: 2, children: [{children: [{name: Leaf, position: [1, 0, 1]}]}]}");
+    SceneObject& top =
+        Spawn("{position: [1, 0, 2], scale: 2, children: [{children: [{name: Leaf, position: [1, 0, 1]}]}]}");
     SceneObject& leaf = *top.Find("Leaf");
     EXPECT_EQ(leaf.transform().position(), Vec3(3, 0, 3));
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include <glm/glm.hpp>
+
+#include "platform/image.h"
+
+namespace Platform {
+
+/// In pixels from the top left of the window, with a premultiplied colour.
+struct Vertex {
+    glm::vec2 position{0};
+    glm::u8vec4 color{255};
+    glm::vec2 uv{0};
+};
+
+/// Premultiplied pixels on the GPU. It must go before the Gpu that made it.
+class GpuTexture {
+public:
+    virtual ~GpuTexture() = default;
+    /// Replaces a rectangle of texels, top row first.
+    virtual void Update(glm::ivec2 /*corner*/, glm::ivec2 /*size*/, std::span<const std::uint8_t> /*rgba*/) {}
+};
+
+enum class Mipmaps { No, Yes };
+
+class Gpu {
+public:
+    virtual ~Gpu() = default;
+
+    /// Of the window, in pixels.
+    virtual glm::ivec2 size() const = 0;
+    /// False when nothing is ever shown, so that pixels need not be loaded.
+    virtual bool draws() const = 0;
+
+    virtual std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size, std::span<const std::uint8_t> rgba,
+                                                      Mipmaps mipmaps) = 0;
+    virtual void Clear(glm::u8vec4 color) = 0;
+    /// Triangles; without a texture they take the vertices' colours.
+    virtual void Draw(const GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// What was drawn since Clear; must come before Present.
+    virtual Image ReadFrame() = 0;
+    virtual void Present() = 0;
+};
+
+/// Draws nothing, for quick tests and for measuring the processor's share of a frame.
+class NullGpu final : public Gpu {
+public:
+    explicit NullGpu(glm::ivec2 pixels) : size_(pixels) {}
+
+    void Resize(glm::ivec2 pixels) { size_ = pixels; }
+
+    glm::ivec2 size() const override { return size_; }
+    bool draws() const override { return false; }
+    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2, std::span<const std::uint8_t>, Mipmaps) override {
+        return std::make_unique<GpuTexture>();
+    }
+    void Clear(glm::u8vec4) override {}
+    void Draw(const GpuTexture*, std::span<const Vertex>, std::span<const int>) override {}
+    Image ReadFrame() override { return Image(size_); }
+    void Present() override {}
+
+private:
+    glm::ivec2 size_;
+};
+
+}  // namespace Platform

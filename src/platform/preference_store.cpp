@@ -1,0 +1,202 @@
+#include "platform/preference_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/owned.h"
+
+namespace Platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+using File = Owned<std::FILE, std::fclose>;
+
+/// The lock lasts as long as the file is open, so it goes with the process however that ends.
+File LockFolder(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    File lock(std::fopen((folder / "prefs.lock").c_str(), "ae"));
+    if (!lock) throw Error(fmt::format("Cannot save in {}: {}", folder.string(), std::strerror(errno)));
+    if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
+        throw Error(fmt::format("Another Steepwood is already running with the garden in {}", folder.string()));
+    }
+    return lock;
+}
+
+/// Copied rather than moved, and before the database is closed, since closing would fold its log into it.
+fs::path KeepCopy(const fs::path& file) {
+    fs::path aside;
+    for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", file.string(), i);
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        if (fs::exists(file.string() + suffix)) fs::copy_file(file.string() + suffix, aside.string() + suffix, error);
+        if (error) throw Error(fmt::format("Cannot move the damaged {} aside: {}", file.string(), error.message()));
+    }
+    return aside;
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+class PreferenceStore::Database {
+public:
+    Database() { Open(":memory:"); }
+
+    explicit Database(const fs::path& folder) : lock_(LockFolder(folder)) {
+        const fs::path file = folder / "prefs.sqlite3";
+        int result = Open(file);
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+            const fs::path aside = KeepCopy(file);
+            Log::Warning("{} is damaged; it was moved to {}", file.string(), aside.string());
+            Close();
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+            result = Open(file);
+        }
+        if (result != SQLITE_OK)
+            throw Error(fmt::format("Cannot save in {}: {}", file.string(), sqlite3_errstr(result)));
+    }
+
+    /// `read` sees the row only if there is one.
+    void Read(std::string_view key, auto read) {
+        BindText(select_.get(), 1, key);
+        if (sqlite3_step(select_.get()) == SQLITE_ROW) read(select_.get());
+        sqlite3_reset(select_.get());
+    }
+
+    bool Write(std::string_view key, auto bindValue) {
+        bindValue(replace_.get());
+        return Change(replace_.get(), key);
+    }
+
+    bool Delete(std::string_view key) { return Change(delete_.get(), key); }
+
+    void Flush() {
+        const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (result != SQLITE_OK) Log::Error("Cannot flush the save to the disk: {}", sqlite3_errstr(result));
+    }
+
+private:
+    int Open(const fs::path& file) {
+        sqlite3* opened = nullptr;
+        int result = sqlite3_open(file.c_str(), &opened);
+        db_.reset(opened);
+        const auto prepare = [&](Statement& statement, const char* sql) {
+            sqlite3_stmt* prepared = nullptr;
+            if (result == SQLITE_OK) result = sqlite3_prepare_v2(opened, sql, -1, &prepared, nullptr);
+            statement.reset(prepared);
+        };
+        if (result == SQLITE_OK) result = Check();
+        if (result == SQLITE_OK) {
+            result = sqlite3_exec(opened,
+                                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                  "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+                                  nullptr, nullptr, nullptr);
+        }
+        prepare(select_, "SELECT value FROM prefs WHERE key = ?1");
+        prepare(replace_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
+        return result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1 ? SQLITE_READONLY : result;
+    }
+
+    int Check() const {
+        const auto objects = [](void*, int, char** row, char**) { return std::string_view(row[0]) == "ok" ? 0 : 1; };
+        const int result = sqlite3_exec(db_.get(), "PRAGMA integrity_check", objects, nullptr, nullptr);
+        return result == SQLITE_ABORT ? SQLITE_CORRUPT : result;
+    }
+
+    void Close() {
+        select_.reset();
+        replace_.reset();
+        delete_.reset();
+        db_.reset();
+    }
+
+    bool Change(sqlite3_stmt* statement, std::string_view key) {
+        BindText(statement, 1, key);
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        // Said once for a run of failures, since the game keeps trying.
+        const bool failed = result != SQLITE_DONE;
+        if (!std::exchange(failing_, failed) && failed) Log::Error("Cannot save '{}': {}", key, sqlite3_errstr(result));
+        return !failed;
+    }
+
+    File lock_;
+    Owned<sqlite3, sqlite3_close> db_;
+    Statement select_;
+    Statement replace_;
+    Statement delete_;
+    bool failing_ = false;
+};
+
+PreferenceStore::PreferenceStore() : database_(std::make_unique<Database>()) {}
+
+PreferenceStore::PreferenceStore(const fs::path& folder) : database_(std::make_unique<Database>(folder)) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    bool found = false;
+    database_->Read(key, [&](sqlite3_stmt*) { found = true; });
+    return found;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::string value(defaultValue);
+    database_->Read(key, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        value.assign(text, sqlite3_column_bytes(row, 0));
+    });
+    return value;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    database_->Read(key, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) defaultValue = sqlite3_column_int(row, 0);
+    });
+    return defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    database_->Read(key, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) == SQLITE_FLOAT)
+            defaultValue = static_cast<float>(sqlite3_column_double(row, 0));
+    });
+    return defaultValue;
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return database_->Write(key, [&](sqlite3_stmt* statement) { BindText(statement, 2, value); });
+}
+
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+    return database_->Write(key, [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    return database_->Write(key, [&](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 2, value); });
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+    return database_->Delete(key);
+}
+
+void PreferenceStore::Flush() {
+    database_->Flush();
+}
+
+}  // namespace Platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// Small values kept between runs. A write survives a kill as soon as it returns; one that fails is logged, answers
+/// false and leaves the last good value. A key that holds another type reads as the default.
+class PreferenceStore {
+public:
+    /// Kept in memory only.
+    PreferenceStore();
+    /// Kept in the folder's "prefs.sqlite3"; a damaged one is moved aside. Throws an Error when the folder cannot be
+    /// written or another game is using it.
+    explicit PreferenceStore(const std::filesystem::path& folder);
+    ~PreferenceStore();
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool DeleteKey(std::string_view key);
+
+    /// Makes what was written survive a power cut too.
+    void Flush();
+
+private:
+    class Database;
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace Platform
