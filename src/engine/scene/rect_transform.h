@@ -51,6 +51,9 @@ public:
     /// Whatever the anchors are.
     void SetSize(Vec2 size) { SetSizeDelta(sizeDelta_ + size - this->size()); }
     void FillParent();
+    /// A further scale about the middle, for the feel of a press; it leaves the values that layouts and animations
+    /// write.
+    void SetSquash(Vec2 squash) { Assign(squash_, squash); }
 
 private:
     Vec2 Arrange() const override;

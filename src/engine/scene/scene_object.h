@@ -101,6 +101,15 @@ public:
         return nullptr;
     }
 
+    /// The first that is switched on, whether or not the object is.
+    template <class T>
+    T* GetEnabledComponent() const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->enabled()) return typed;
+        }
+        return nullptr;
+    }
+
     /// On this object or its nearest ancestor that has one.
     template <class T>
     T* GetComponentInParent() const {

@@ -22,6 +22,7 @@ void Transform::Recompute() const {
     const Affine local = rotation_ == 0 ? Affine{{scale_.x, 0}, {0, scale_.y}, place}
                                         : Affine::From(place, glm::radians(rotation_), scale_);
     world_ = parent_ ? parent_->world_ * local : local;
+    if (squash_ != Vec2(1)) world_ = world_ * Affine::From(Bounds().Center() * (Vec2(1) - squash_), 0, squash_);
     depth_ = position_.z + (parent_ ? parent_->depth_ : 0);
 }
 

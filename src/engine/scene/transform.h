@@ -72,6 +72,7 @@ protected:
     }
 
     Vec3 position_{0};
+    Vec2 squash_{1};
 
 private:
     friend class SceneObject;
