@@ -1,13 +1,23 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/animation/types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/types.h"
 #include "engine/scene/stage.h"
+#include "platform/host.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     Register<SceneObject, Transform, RectTransform>();
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
 }
 
-void AddSystems(Stage& /*stage*/) {}
+void AddSystems(Stage& stage) {
+    stage.AddSystem<AnimationSystem>();
+    stage.AddSystem<AudioSystem>(stage.host().audio, stage.options().bakedFolder / "sound");
+}
 
 }  // namespace Engine

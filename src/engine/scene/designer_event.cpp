@@ -6,7 +6,11 @@ namespace Engine {
 
 namespace {
 
-const MethodInfo& MethodNamed(const TypeInfo& type, std::string_view name, const DataNode& where) {
+/// Of two operations with one name, the one that takes an argument exactly when one is given.
+const MethodInfo& MethodNamed(const TypeInfo& type, std::string_view name, bool withArgument, const DataNode& where) {
+    for (const MethodInfo* method : type.methods() | std::views::reverse) {
+        if (method->name == name && (method->readArgument != nullptr) == withArgument) return *method;
+    }
     if (const MethodInfo* method = type.FindMethod(name)) return *method;
     std::vector<std::string> known;
     for (const MethodInfo* method : type.methods()) known.emplace_back(method->name);
@@ -24,7 +28,8 @@ void WiredCalls::Read(const DataNode& node, ReadContext& context) {
         const std::size_t dot = name.find('.');
         const bool onObject = dot == std::string_view::npos;
         const TypeInfo& type = onObject ? TypeOf<SceneObject>() : TypeNamed(name.substr(0, dot), call);
-        const MethodInfo& method = MethodNamed(type, onObject ? name : name.substr(dot + 1), call);
+        const MethodInfo& method =
+            MethodNamed(type, onObject ? name : name.substr(dot + 1), item.Find("with") != nullptr, call);
 
         const DataNode self{.kind = DataNode::Kind::Scalar, .text = ".", .file = item.file, .line = item.line};
         const DataNode* target = item.Find("target");
