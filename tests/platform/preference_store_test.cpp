@@ -1,0 +1,144 @@
+#include "platform/preference_store.h"
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/error.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/stage_fixture.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// While it lives, no file can grow beyond a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    LogRecorder log;
+    ScratchFolder scratch;
+    std::filesystem::path folder = scratch.path / "data" / "steepwood";
+    std::filesystem::path file = folder / "prefs.sqlite3";
+};
+
+TEST_F(PreferenceStoreTest, ValuesComeBackInTheNextRunWithTheirTypes) {
+    const std::string awkward("th\u00e9 \0 '); --", 13);
+    {
+        PreferenceStore prefs(folder);
+        prefs.SetString("text", awkward);
+        prefs.SetString("empty", {});
+        prefs.SetString("digits", "12");
+        prefs.SetInt("int", -7);
+        prefs.SetFloat("float", 2);
+        prefs.SetInt("gone", 1);
+        prefs.DeleteKey("gone");
+    }
+    const PreferenceStore prefs(folder);
+    EXPECT_EQ(prefs.GetString("text"), awkward);
+    EXPECT_EQ(prefs.GetString("empty", "default"), "");
+    EXPECT_EQ(prefs.GetInt("digits", 5), 5);
+    EXPECT_EQ(prefs.GetInt("int"), -7);
+    EXPECT_EQ(prefs.GetFloat("float"), 2);
+    EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST_F(PreferenceStoreTest, WriteSurvivesAKillWhichAlsoFreesTheFolder) {
+    const pid_t game = fork();
+    if (game == 0) {
+        PreferenceStore prefs(folder);
+        prefs.SetString("garden", "saved");
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(PreferenceStore(folder).GetString("garden"), "saved");
+}
+
+TEST_F(PreferenceStoreTest, FlushPutsEverythingInTheOneFile) {
+    PreferenceStore prefs(folder);
+    prefs.SetString("garden", "saved");
+    prefs.Flush();
+    std::filesystem::copy(file, scratch.path);
+    EXPECT_EQ(PreferenceStore(scratch.path).GetString("garden"), "saved");
+}
+
+TEST_F(PreferenceStoreTest, EveryDamagedFileIsKeptAndTheGameStarts) {
+    PreferenceStore(folder).SetString("garden", std::string(20'000, 'x'));
+    const std::string good = Read(file);
+    const std::vector<std::string> damaged = {"not a database", "x", good.substr(0, good.size() / 2),
+                                              std::string(good).replace(4096, 64, 64, '\xff')};
+    for (const std::string& bytes : damaged) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        PreferenceStore prefs(folder);
+        EXPECT_FALSE(prefs.HasKey("garden"));
+        EXPECT_TRUE(prefs.SetInt("coins", 1));
+    }
+    ASSERT_EQ(log.warnings.size(), damaged.size());
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(Read(fmt::format("{}.damaged{}", file.string(), i + 1)) == damaged[i]) << i;
+    }
+}
+
+TEST_F(PreferenceStoreTest, FullDiskLeavesTheLastGoodValueAndSavingRecovers) {
+    const std::string large(400'000, 'x');
+    PreferenceStore prefs(folder);
+    prefs.SetString("garden", "good");
+    {
+        const FullDisk full(100'000);
+        EXPECT_FALSE(prefs.SetString("garden", large));
+        EXPECT_FALSE(prefs.SetString("garden", large));
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot save 'garden'")));
+    EXPECT_EQ(prefs.GetString("garden"), "good");
+    EXPECT_TRUE(prefs.SetString("garden", large));
+}
+
+TEST_F(PreferenceStoreTest, FullDiskAtTheStartIsNotTakenForDamage) {
+    PreferenceStore(folder).SetString("garden", "good");
+    {
+        const FullDisk full(0);
+        EXPECT_THROW(PreferenceStore{folder}, Error);
+    }
+    EXPECT_EQ(PreferenceStore(folder).GetString("garden"), "good");
+}
+
+TEST_F(PreferenceStoreTest, FolderInUseOrUnwritableIsRefusedByName) {
+    const PreferenceStore first(folder);
+    EXPECT_THAT([&] { PreferenceStore second(folder); }, ThrowsMessage<Error>(HasSubstr("already running")));
+    // Permissions would not stop root, but a file in place of a folder stops everyone.
+    EXPECT_THAT([&] { PreferenceStore inFile(file / "data"); },
+                ThrowsMessage<Error>(HasSubstr("Cannot save in " + file.string())));
+}
+
+}  // namespace
+}  // namespace Platform
