@@ -14,7 +14,7 @@ namespace Platform {
 struct Vertex {
     glm::vec2 position{0};
     glm::u8vec4 color{255};
-    glm::vec2 uv{0};
+    glm::vec2 uv{0};  ///< Within 0 to 1, or the whole call to Draw is refused.
 };
 
 /// Premultiplied pixels on the GPU. It must go before the Gpu that made it.

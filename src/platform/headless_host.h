@@ -40,7 +40,7 @@ public:
     PreferenceStore prefs;
     NullGpu nullGpu;  ///< In use unless it really draws.
     RecordingAudioDevice audio{clock};
-    HttpClient http;
+    HttpClient http{HttpClient::Reach::ThisMachine};
     RecordingLauncher launcher;
     Notifications notifications{clock, launcher};
     DesktopAdSdk adSdk;

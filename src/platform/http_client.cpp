@@ -30,6 +30,24 @@ std::size_t Receive(char* bytes, std::size_t /*size*/, std::size_t count, void* 
     return count;
 }
 
+bool IsOnThisMachine(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    char* host = nullptr;
+    curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+    curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
+    const Owned<char, curl_free> owner(host);
+    const std::string_view name = host ? host : "";
+    return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
+}
+
+/// The bundle of trusted certificates is parsed whole for every connection, which takes longer than a frame. Where the
+/// system also has them in a folder, only the one that is needed gets read.
+void PreferCertificateFolder(CURL* transfer) {
+    char* folder = nullptr;
+    curl_easy_getinfo(transfer, CURLINFO_CAPATH, &folder);
+    if (folder) curl_easy_setopt(transfer, CURLOPT_CAINFO, nullptr);
+}
+
 }  // namespace
 
 struct HttpClient::Native {
@@ -44,7 +62,8 @@ struct HttpClient::Native {
     std::list<Request> requests;
 };
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient(Reach reach) : reach_(reach) {}
+
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Get(const std::string& url, Callback done, HttpLimits limits) {
@@ -57,7 +76,13 @@ void HttpClient::Get(const std::string& url, Callback done, HttpLimits limits) {
     request.largestBody = limits.largestBody;
 
     CURL* transfer = request.transfer.get();
-    curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
+    if (reach_ == Reach::Anywhere || IsOnThisMachine(url)) {
+        curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
+    } else {
+        // A transfer without an address ends at the next poll.
+        request.response.error = "The address is out of reach";
+    }
+    PreferCertificateFolder(transfer);
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);

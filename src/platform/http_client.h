@@ -24,7 +24,10 @@ class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    HttpClient();
+    enum class Reach { Anywhere, ThisMachine };
+
+    /// A request beyond its reach fails as if the network were down.
+    explicit HttpClient(Reach reach = Reach::Anywhere);
     ~HttpClient();
 
     /// `done` is called once, from a later Poll.
@@ -33,6 +36,8 @@ public:
 
 private:
     struct Native;
+
+    Reach reach_;
     std::unique_ptr<Native> native_;  ///< Made by the first request.
 };
 

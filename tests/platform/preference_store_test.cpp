@@ -95,7 +95,7 @@ TEST_F(PreferenceStoreTest, FlushPutsEverythingInTheOneFile) {
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsKeptAndTheGameStarts) {
     PreferenceStore(folder).SetString("garden", std::string(20'000, 'x'));
     const std::string good = Read(file);
-    const std::vector<std::string> damaged = {"not a database", "x", good.substr(0, good.size() / 2),
+    const std::vector<std::string> damaged = {"not a database", good.substr(0, 50), good.substr(0, good.size() / 2),
                                               std::string(good).replace(4096, 64, 64, '\xff')};
     for (const std::string& bytes : damaged) {
         std::ofstream(file, std::ios::binary) << bytes;

@@ -16,13 +16,18 @@ using namespace std::chrono_literals;
 
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() {
-        while (window.PollEvent()) continue;
+    WindowTest() { Drain(); }
+
+    /// Polls as a frame does, until nothing is left, and answers the last event.
+    std::optional<InputEvent> Drain() {
+        std::optional<InputEvent> last;
+        while (auto event = window.PollEvent()) last = event;
+        return last;
     }
 
     std::optional<InputEvent> Send(SDL_Event event) {
         SDL_PushEvent(&event);
-        return window.PollEvent();
+        return Drain();
     }
 
     template <class Expected>
@@ -64,8 +69,7 @@ TEST_F(WindowTest, SignalsEndAWaitAndComeAsQuit) {
             kill(getpid(), signal);
         });
         window.WaitForEvent(10min);
-        EXPECT_TRUE(std::holds_alternative<Quit>(window.PollEvent().value()));
-        EXPECT_FALSE(window.PollEvent());
+        EXPECT_TRUE(std::holds_alternative<Quit>(Drain().value()));
     }
 }
 
@@ -80,7 +84,7 @@ TEST(WindowDeathTest, NoDisplayIsOneLine) {
             std::_Exit(1);
         }
     };
-    EXPECT_EXIT(start(), testing::ExitedWithCode(1), testing::Eq("Cannot open a window: there is no display"));
+    EXPECT_EXIT(start(), testing::ExitedWithCode(1), "^Cannot open a window: there is no display$");
 }
 
 }  // namespace

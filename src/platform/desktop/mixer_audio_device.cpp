@@ -40,15 +40,13 @@ public:
 
     Voice Play(const std::filesystem::path& file, float volume, bool loop) override {
         const Sound& sound = Load(file);
-        if (sound.stream) {
-            Mix_VolumeMusic(MixerVolume(volume));
-            return streamVoice_ = Mix_PlayMusic(sound.stream.get(), loop ? -1 : 1) == 0 ? ++lastVoice_ : 0;
-        }
-        const int channel = Mix_GroupAvailable(-1);
-        if (!sound.samples || channel < 0) return 0;
-        Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, sound.samples.get(), loop ? -1 : 0);
-        return voices_[channel] = ++lastVoice_;
+        if (!paused_) return Start(sound, volume, loop);
+
+        // The mixer cannot start a sound paused, so it starts mute until the pause has caught it.
+        const Voice voice = Start(sound, 0, loop);
+        SetPaused(true);
+        SetVolume(voice, volume);
+        return voice;
     }
 
     void SetVolume(Voice voice, float volume) override {
@@ -68,6 +66,7 @@ public:
     }
 
     void SetPaused(bool paused) override {
+        paused_ = paused;
         paused ? Mix_Pause(-1) : Mix_Resume(-1);
         paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     }
@@ -77,6 +76,18 @@ private:
         Owned<Mix_Chunk, Mix_FreeChunk> samples;
         Owned<Mix_Music, Mix_FreeMusic> stream;
     };
+
+    Voice Start(const Sound& sound, float volume, bool loop) {
+        if (sound.stream) {
+            Mix_VolumeMusic(MixerVolume(volume));
+            return streamVoice_ = Mix_PlayMusic(sound.stream.get(), loop ? -1 : 1) == 0 ? ++lastVoice_ : 0;
+        }
+        const int channel = Mix_GroupAvailable(-1);
+        if (!sound.samples || channel < 0) return 0;
+        Mix_Volume(channel, MixerVolume(volume));
+        Mix_PlayChannel(channel, sound.samples.get(), loop ? -1 : 0);
+        return voices_[channel] = ++lastVoice_;
+    }
 
     int ChannelOf(Voice voice) const { return static_cast<int>(std::ranges::find(voices_, voice) - voices_.begin()); }
 
@@ -99,6 +110,7 @@ private:
     std::array<Voice, kChannels> voices_{};
     Voice streamVoice_ = 0;
     Voice lastVoice_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "platform/desktop/sdl_gpu.h"
 
 #include <string_view>
+#include <utility>
 
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include "platform/error.h"
+#include "platform/log.h"
 
 namespace Platform {
 
@@ -26,14 +28,33 @@ Signature* GlFunction(const char* name) {
     return reinterpret_cast<Signature*>(SDL_GL_GetProcAddress(name));
 }
 
+bool IsDesktopOpenGl(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+/// SDL has no mipmaps of its own, so this reaches past it to desktop OpenGL.
+void MakeMipmaps(SDL_Texture& texture) {
+    auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* const set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
+    SDL_GL_UnbindTexture(&texture);
+}
+
 struct SdlTexture final : GpuTexture {
     void Update(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> rgba) override {
         if (rgba.size() < std::size_t{4} * size.x * size.y) throw std::invalid_argument("Too few pixels for a texture");
         const SDL_Rect area{corner.x, corner.y, size.x, size.y};
         SDL_UpdateTexture(texture.get(), &area, rgba.data(), 4 * size.x);
+        if (mipmapped) MakeMipmaps(*texture);
     }
 
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    bool mipmapped = false;
 };
 
 }  // namespace
@@ -60,23 +81,9 @@ std::unique_ptr<GpuTexture> SdlGpu::CreateTexture(glm::ivec2 size, std::span<con
     if (!made->texture) throw Error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(made->texture.get(), PremultipliedBlending());
     SDL_SetTextureScaleMode(made->texture.get(), SDL_ScaleModeLinear);
+    made->mipmapped = mipmaps == Mipmaps::Yes && IsDesktopOpenGl(*renderer_);
     made->Update({0, 0}, size, rgba);
-    if (mipmaps == Mipmaps::Yes) MakeMipmaps(*made->texture);
     return made;
-}
-
-/// SDL has no mipmaps of its own, so this reaches past it where it draws with desktop OpenGL.
-void SdlGpu::MakeMipmaps(SDL_Texture& texture) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::string_view(info.name) != "opengl") return;
-    auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    auto* const set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-    SDL_GL_UnbindTexture(&texture);
 }
 
 void SdlGpu::Clear(glm::u8vec4 color) {
@@ -88,10 +95,13 @@ void SdlGpu::Draw(const GpuTexture* texture, std::span<const Vertex> vertices, s
     if (indices.empty()) return;
     const Vertex& first = vertices.front();
     constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(renderer_.get(), texture ? static_cast<const SdlTexture*>(texture)->texture.get() : nullptr,
+    SDL_Texture* image = texture ? static_cast<const SdlTexture*>(texture)->texture.get() : nullptr;
+    const int result = SDL_RenderGeometryRaw(renderer_.get(), image,
                           &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
                           &first.uv.x, kStride, static_cast<int>(vertices.size()), indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
+    // Said once, since every later frame is likely to fail alike.
+    if (result != 0 && !std::exchange(drawFailed_, true)) Log::Error("Cannot draw: {}", SDL_GetError());
 }
 
 Image SdlGpu::ReadFrame() {

@@ -19,9 +19,8 @@ public:
     void Present() override { SDL_RenderPresent(renderer_.get()); }
 
 private:
-    void MakeMipmaps(SDL_Texture& texture);
-
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    bool drawFailed_ = false;
 };
 
 }  // namespace Platform

@@ -50,7 +50,15 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+constexpr const char* kNoDisplay = "Cannot open a window: there is no display";
+
+bool MayHaveDisplay() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 Uint32 VideoWithHints(bool offscreen) {
+    // Asked first, because SDL's search for a display makes other libraries print complaints of their own.
+    if (!offscreen && !MayHaveDisplay()) throw Error(kNoDisplay);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,7 +76,7 @@ SDL_Window* OpenWindow(const SdlSubsystem& video, const Window::Options& options
     // With no display SDL falls back to a driver that shows nothing, which is of use only when asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw Error("Cannot open a window: there is no display");
+        throw Error(kNoDisplay);
     }
 
     SDL_Rect screen{0, 0, 1920, 1080};
