@@ -105,9 +105,9 @@ TEST_F(HttpClientTest, SelfSignedCertificateIsRefused) {
     const ScratchFolder scratch;
     const std::string key = scratch.path / "key.pem";
     const std::string certificate = scratch.path / "certificate.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{}' -out '{}' 2> /dev/null", key,
-        certificate);
+    const std::string command =
+        fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{}' -out '{}' 2> /dev/null",
+                    key, certificate);
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer secure(certificate.c_str(), key.c_str());
     ASSERT_TRUE(secure.is_valid());

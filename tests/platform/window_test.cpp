@@ -35,14 +35,17 @@ protected:
         return std::get<Expected>(Send({.tfinger = {.type = type, .fingerId = finger, .x = 0.5f, .y = 0.25f}}).value());
     }
 
-    std::optional<InputEvent> Change(Uint8 change) { return Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+    std::optional<InputEvent> Change(Uint8 change) {
+        return Send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    }
 
     Window window{{.size = glm::ivec2(200, 400), .offscreen = true}};
 };
 
 TEST_F(WindowTest, PointersAreMeasuredFromTheBottomLeftAndFingersKeepTheirIds) {
     const auto click = std::get<PointerDown>(
-        Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 50, .y = 100}})
+        Send({.button =
+                  {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 50, .y = 100}})
             .value());
     EXPECT_EQ(click.position, glm::vec2(50, 300));
 

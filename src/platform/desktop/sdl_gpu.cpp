@@ -96,10 +96,10 @@ void SdlGpu::Draw(const GpuTexture* texture, std::span<const Vertex> vertices, s
     const Vertex& first = vertices.front();
     constexpr int kStride = sizeof(Vertex);
     SDL_Texture* image = texture ? static_cast<const SdlTexture*>(texture)->texture.get() : nullptr;
-    const int result = SDL_RenderGeometryRaw(renderer_.get(), image,
-                          &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
-                          &first.uv.x, kStride, static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+    const int result = SDL_RenderGeometryRaw(renderer_.get(), image, &first.position.x, kStride,
+                                             reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
+                                             kStride, static_cast<int>(vertices.size()), indices.data(),
+                                             static_cast<int>(indices.size()), sizeof(int));
     // Said once, since every later frame is likely to fail alike.
     if (result != 0 && !std::exchange(drawFailed_, true)) Log::Error("Cannot draw: {}", SDL_GetError());
 }
