@@ -1,0 +1,167 @@
+#include "utility/json/json_data.h"
+
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+
+namespace {
+
+/// Copying and printing recurse, so deeper text could overflow the stack.
+constexpr int kDeepestNesting = 64;
+constexpr int kIndent = 2;
+
+Json ParseText(std::string_view text) {
+    const auto refuseDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kDeepestNesting) throw JsonError("the JSON is nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(text, refuseDepth);
+    } catch (const Json::exception& error) {
+        throw JsonError(error.what());
+    }
+}
+
+std::string Print(const Json& json, Formatting formatting) {
+    return json.dump(formatting == Formatting::Indented ? kIndent : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Serialize(const JsonData::Member& member, Engine::Instance source) {
+    Json token;
+    member.field->Read(source, [&](void* value) { member.attribute->write(token, value); });
+    if (member.attribute->serializer) member.attribute->serializer(token);
+    return token;
+}
+
+void Convert(const JsonData::Member& member, Engine::Instance target, const Json& token, JsonReader& reader) {
+    member.field->Write(target, [&](void* value) { member.attribute->read(token, value, reader); });
+}
+
+void Deserialize(const JsonData::Member& member, Engine::Instance target, const Json* token, JsonReader& reader) {
+    const JsonDataAttribute& attribute = *member.attribute;
+    reader.Attempt(member.key, [&] {
+        if (token && attribute.deserializer) return attribute.deserializer(target, *member.field, *token);
+        if (token) return Convert(member, target, *token, reader);
+        if (!attribute.defaultValue) return;
+        Json fallback;
+        attribute.defaultValue(fallback);
+        Convert(member, target, fallback, reader);
+    });
+}
+
+void ExpectObject(const Json& token) {
+    if (!token.is_object()) throw JsonError(std::string("expected an object, not ") + token.type_name());
+}
+
+}  // namespace
+
+JsonData::JsonData() : json_(std::make_shared<Json>(Json::object())) {}
+
+JsonData::JsonData(const Json& json) : json_(std::make_shared<Json>(json.is_null() ? Json::object() : json)) {
+    ExpectObject(*json_);
+}
+
+JsonData JsonData::Parse(std::string_view text) {
+    const Json json = ParseText(text);
+    ExpectObject(json);
+    return JsonData(json);
+}
+
+const Json* JsonData::Find(std::string_view key) const {
+    const auto found = json_->find(std::string(key));
+    return found == json_->end() ? nullptr : &*found;
+}
+
+JsonData& JsonData::Save(const Engine::Object& target) {
+    for (const Member& member : GetDataLoaderMembers(Engine::TypeOf(target))) {
+        (*json_)[member.key] = Serialize(member, target);
+    }
+    return *this;
+}
+
+std::string JsonData::SaveJson(const Engine::Object& target) {
+    return Print(JsonData().Save(target).json(), Formatting::None);
+}
+
+void JsonData::Load(Engine::Object& target) const {
+    JsonReader reader = Reader();
+    for (const Member& member : GetDataLoaderMembers(Engine::TypeOf(target))) {
+        Deserialize(member, target, Find(member.key), reader);
+    }
+}
+
+JsonData JsonData::Skipping(std::vector<std::string>& skipped) const {
+    JsonData lenient = *this;
+    lenient.skipped_ = &skipped;
+    return lenient;
+}
+
+std::span<const JsonData::Member> JsonData::GetDataLoaderMembers(const Engine::TypeInfo& type) {
+    static std::unordered_map<const Engine::TypeInfo*, std::vector<Member>> dataLoaderMembers;
+    const auto [entry, added] = dataLoaderMembers.try_emplace(&type);
+    for (const Engine::TypeInfo* level = &type; added && level; level = level->base) {
+        for (const bool properties : {false, true}) {
+            for (const Engine::FieldInfo& field : level->ownFields) {
+                const auto* attribute = field.GetMark<JsonDataAttribute>();
+                if (!attribute || field.isProperty() != properties) continue;
+                entry->second.push_back(
+                    {&field, attribute, std::string(attribute->key.empty() ? field.name : attribute->key)});
+            }
+        }
+    }
+    return entry->second;
+}
+
+void WriteJson(Json& token, const JsonData& data) {
+    token = data.json();
+}
+
+void ReadJson(const Json& token, JsonData& data, JsonReader&) {
+    data = JsonData(token);
+}
+
+void JsonDetail::WriteRecord(Json& token, const Engine::TypeInfo& type, Engine::Instance record) {
+    const auto members = JsonData::GetDataLoaderMembers(type);
+    token = Json::object();
+    // Growing an ordered object copies its values, trees and all.
+    auto& object = token.get_ref<Json::object_t&>();
+    object.reserve(members.size());
+    for (const JsonData::Member& member : members) {
+        Json value = Serialize(member, record);
+        if (!value.is_null()) object.emplace_back(member.key, std::move(value));
+    }
+}
+
+void JsonDetail::ReadRecord(const Json& token, const Engine::TypeInfo& type, Engine::Instance record,
+                            JsonReader& reader) {
+    ExpectObject(token);
+    for (const JsonData::Member& member : JsonData::GetDataLoaderMembers(type)) {
+        const auto found = token.find(member.key);
+        Deserialize(member, record, found == token.end() || found->is_null() ? nullptr : &*found, reader);
+    }
+}
+
+std::string JsonDetail::WriteText(Engine::FunctionRef<void(Json&)> write, Formatting formatting) {
+    Json json;
+    write(json);
+    return Print(json, formatting);
+}
+
+bool JsonDetail::ReadText(std::string_view text, std::vector<std::string>& skipped,
+                          Engine::FunctionRef<void(const Json&, JsonReader&)> read) {
+    try {
+        JsonReader reader(skipped);
+        read(ParseText(text), reader);
+        return true;
+    } catch (const JsonError& error) {
+        Platform::Log::Info("{}", error.what());
+        skipped.emplace_back(error.what());
+        return false;
+    }
+}
+
+std::string Extensions::Beautify(std::string_view text) {
+    return Print(ParseText(text), Formatting::Indented);
+}
