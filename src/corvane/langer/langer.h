@@ -11,6 +11,9 @@
 
 namespace Corvane::inline Langer {
 
+/// On a text field of a designer asset: it holds a text key, so that a missing text can be found.
+struct TextKeyAttribute : Engine::Mark {};
+
 /// A language is the asset itself.
 class LangerLanguage final : public Engine::Component {};
 

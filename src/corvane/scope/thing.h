@@ -31,6 +31,15 @@ public:
         return configContainer().CreateThing<T>(config, scope ? *scope : context());
     }
 
+    /// One for each configuration, in order.
+    template <class T, class TConfig>
+    std::vector<std::shared_ptr<T>> CreateThings(const std::vector<TConfig*>& configs) const {
+        std::vector<std::shared_ptr<T>> things;
+        things.reserve(configs.size());
+        for (const TConfig* each : configs) things.push_back(CreateThing<T>(*each));
+        return things;
+    }
+
 private:
     friend class ConfigContainer;
 

@@ -114,7 +114,7 @@ void Subscription::Reset() {
 }
 
 void Subscription::Detach(bool finishDispatch) {
-    if (const auto list = list_.lock()) list->Detach(id_, finishDispatch);
+    if (const auto list = std::exchange(list_, {}).lock()) list->Detach(id_, finishDispatch);
 }
 
 Subscription::operator bool() const {

@@ -35,6 +35,11 @@ void Component::Require(const void* value, std::string_view fieldName) {
     if (!value) throw std::invalid_argument("'" + std::string(fieldName) + "' is not set");
 }
 
+void Component::RequireAtLeast(double value, int lowest, std::string_view fieldName) {
+    if (value >= lowest) return;
+    throw std::invalid_argument("'" + std::string(fieldName) + "' must be at least " + std::to_string(lowest));
+}
+
 void Component::UpdateLife() {
     const auto active = [this] { return !destroyed_ && object_->activeInHierarchy(); };
     if (active() && !std::exchange(created_, true)) Scene::Call(*this, &Component::OnHostCreate);

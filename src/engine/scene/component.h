@@ -78,6 +78,7 @@ public:
 protected:
     /// For OnEditorValidate: throws when a field that content must set is empty.
     static void Require(const void* value, std::string_view fieldName);
+    static void RequireAtLeast(double value, int lowest, std::string_view fieldName);
 
 private:
     friend class Scene;

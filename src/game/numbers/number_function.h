@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/scene/component.h"
+#include "game/namespaces.h"
+
+namespace VSK {
+
+/// A designer's curve from a level, or another whole number, to an amount.
+class NumberFunction : public Component {
+public:
+    virtual double GetAt(int index) const = 0;
+};
+
+/// a * index + b.
+class LinearNumberFunction final : public NumberFunction {
+public:
+    static void Describe(Type<LinearNumberFunction>& type);
+
+    double a = 0;
+    double b = 0;
+
+    double GetAt(int index) const override { return a * index + b; }
+};
+
+/// Grows by a tenth with each level, and by a quarter with every seventh.
+class PriceUpgradeNumberFunction final : public NumberFunction {
+public:
+    static void Describe(Type<PriceUpgradeNumberFunction>& type);
+
+    double start = 0;
+    double multiplier = 1;
+
+    double GetAt(int index) const override;
+};
+
+/// Grows tenfold with each level.
+class TeaUpgradeNumberFunction final : public NumberFunction {
+public:
+    static void Describe(Type<TeaUpgradeNumberFunction>& type);
+
+    double start = 0;
+    double multiplier = 1;
+
+    double GetAt(int index) const override;
+};
+
+/// `start` at level 1, and a tenth more with each level.
+class TeaPercentNumberFunction final : public NumberFunction {
+public:
+    static void Describe(Type<TeaPercentNumberFunction>& type);
+
+    double start = 0;
+
+    double GetAt(int index) const override { return start + (index - 1.0) / 10; }
+};
+
+class AnimationCurveNumberFunction final : public NumberFunction {
+public:
+    enum class Mode { Raw, Round, Floor };
+
+    static void Describe(Type<AnimationCurveNumberFunction>& type);
+
+    Curve curve = Curve::Linear(0, 0, 1, 1);
+    Mode mode = Mode::Raw;
+
+    double GetAt(int index) const override;
+};
+
+}  // namespace VSK

@@ -1,0 +1,6 @@
+#include "game/roadmap/roadmap.h"
+#include "game/types.h"
+
+void VSK::RegisterRoadmapTypes() {
+    Register<RoadmapConfig, RoadmapItemConfig>();
+}

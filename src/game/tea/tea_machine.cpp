@@ -1,0 +1,60 @@
+#include "game/tea/tea_machine.h"
+
+#include "game/main/game.h"
+#include "game/world/world.h"
+
+namespace VSK {
+
+namespace {
+constexpr double kAwayShare = 0.5;
+}
+
+void TeaMachineConfig::Describe(Type<TeaMachineConfig>& type) {
+    type.Base<UpgradableBuildeeConfig>();
+    type.Field("createTime", &TeaMachineConfig::createTime);
+    type.Field("teaPrice", &TeaMachineConfig::teaPrice);
+    type.Field("tea", &TeaMachineConfig::tea);
+}
+
+std::shared_ptr<Thing> TeaMachineConfig::CreateThing() const {
+    return std::make_shared<TeaMachine>();
+}
+
+std::shared_ptr<BuildeeViewable> TeaMachineConfig::DoCreateViewable() const {
+    return std::make_shared<TeaMachineViewable>();
+}
+
+void TeaMachineConfig::OnEditorValidate() {
+    UpgradableBuildeeConfig::OnEditorValidate();
+    RequireAtLeast(createTime, 1, "createTime");
+    Require(teaPrice, "teaPrice");
+    Require(tea, "tea");
+}
+
+void TeaMachine::OnTick() {
+    Buildee::OnTick();
+    if (createTimer < config().createTime) {
+        createTimer += timerStep;
+        return;
+    }
+    createTimer = 0;
+
+    std::vector<ITeaCreator*> creators = world().GetTeaCreators();
+    std::erase_if(creators, [](const ITeaCreator* creator) { return !creator->activated(); });
+    if (creators.empty()) return;
+    const std::shared_ptr<Tea> tea = creators[counter++ % creators.size()]->CreateTea();
+    world().AddTea(tea);
+    world().game().Save();
+}
+
+double TeaMachine::GetComebackCoin(int ticks) const {
+    return GetComebackCoin(world().GetTeaCreators(), ticks);
+}
+
+double TeaMachine::GetComebackCoin(std::span<ITeaCreator* const> teaCreators, int ticks) const {
+    if (teaCreators.empty()) return 0;
+    const double roundTicks = static_cast<double>(teaCreators.size()) * config().createTime;
+    return World::GetTeaTotalPrice(teaCreators) * kAwayShare / roundTicks * ticks;
+}
+
+}  // namespace VSK

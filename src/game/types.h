@@ -1,0 +1,22 @@
+#pragma once
+
+namespace VSK {
+
+/// Makes the game's classes known to content and to the save.
+void RegisterTypes();
+
+// One per folder, each defined in that folder's types.cpp.
+void RegisterAudioTypes();
+void RegisterBuildeeTypes();
+void RegisterDialogTypes();
+void RegisterFlaggerTypes();
+void RegisterMainTypes();
+void RegisterNotificationTypes();
+void RegisterNumberTypes();
+void RegisterPlantTypes();
+void RegisterRoadmapTypes();
+void RegisterTeaTypes();
+void RegisterTurbineTypes();
+void RegisterWorldTypes();
+
+}  // namespace VSK

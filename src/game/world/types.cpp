@@ -1,0 +1,7 @@
+#include "game/types.h"
+#include "game/world/area.h"
+#include "game/world/world.h"
+
+void VSK::RegisterWorldTypes() {
+    Register<WorldConfig, AreaConfig, SlotConfig, EntityEntry>();
+}

@@ -1,0 +1,144 @@
+#include "game/world/world.h"
+
+#include "engine/audio/audio_clip.h"
+#include "game/flagger/flagger.h"
+#include "game/main/game.h"
+#include "game/numbers/number.h"
+#include "game/save/game_data.h"
+#include "game/save/keyed_records.h"
+
+namespace VSK {
+
+namespace {
+
+/// Leaves room to count on without overflowing.
+constexpr int kHighestId = 1'000'000'000;
+
+}  // namespace
+
+void WorldConfig::Describe(Type<WorldConfig>& type) {
+    type.Base<Config>();
+    type.Field("maxTeas", &WorldConfig::maxTeas);
+    type.Field("audioSellTea", &WorldConfig::audioSellTea);
+    type.Field("audioUpgrade", &WorldConfig::audioUpgrade);
+    type.Field("audioReward", &WorldConfig::audioReward);
+    type.Field("roadmap", &WorldConfig::roadmap);
+    type.Field("areas", &WorldConfig::areas);
+    type.Field("_fetch", &WorldConfig::_fetch);
+}
+
+std::shared_ptr<Thing> WorldConfig::CreateThing() const {
+    return std::make_shared<World>();
+}
+
+void WorldConfig::OnEditorValidate() {
+    if (std::exchange(_fetch, false)) {
+        areas = object().GetComponentsInChildren<AreaConfig>(Inactive::Include);
+        for (AreaConfig* area : areas) area->Fetch();
+    }
+    Require(roadmap, "roadmap");
+    RequireAtLeast(maxTeas, 1, "maxTeas");
+    RefuseRepeatedKeys(areas);
+    if (areas.empty() || areas.front()->slots.empty()) throw std::invalid_argument("the first area needs a slot");
+    for (const AreaConfig* area : areas) {
+        for (const AreaConfig* neighbor : area->neighbors) {
+            if (std::ranges::find(areas, neighbor) != areas.end()) continue;
+            throw std::invalid_argument("the neighbour '" + neighbor->key() + "' is not one of the areas");
+        }
+    }
+}
+
+void World::OnContext() {
+    game_ = &Game::Of(context());
+    for (const State<double>* balance : {&coins, &energy, &fusion}) {
+        balance->onChanged.AddListener([this] { game_->signalBroker.Call(ResourceChangedSignal{}, this); });
+    }
+
+    roadmap = CreateThing<Roadmap>(*config().roadmap);
+
+    areas = CreateThings<Area>(config().areas);
+    areas.front()->unlocked.SetValue(true);
+    for (const auto& area : areas) area->BuildNeighbors();
+}
+
+void World::Tick() {
+    // Indexed, since an entity that becomes activated marks the list changed.
+    for (int i = 0; i < entities.Count(); ++i) entities[i]->Tick();
+}
+
+void World::PassedTime(TimeSpan time) {
+    const int ticks = game_->TimeToTick(time);
+    for (IPassedTicks* entity : GetEntities<IPassedTicks>()) entity->PassedTicks(ticks);
+}
+
+FlaggerSource& World::GetFlaggerSource(std::string_view path) const {
+    return game_->flagger->GetSource(fmt::format("world/{}/{}", config().key(), path));
+}
+
+std::shared_ptr<FlaggerState> World::GetFlaggerState(std::string_view path) const {
+    return game_->flagger->GetState(fmt::format("world/{}/{}", config().key(), path));
+}
+
+WorldData World::SaveData() const {
+    WorldData data{coins, energy, fusion, level, comebackTime.value().count(), lastId, SaveByKey(areas)};
+    data.roadmap = roadmap->SaveData();
+    for (const auto& entity : entities) data.entities.push_back(entity->SaveData());
+    for (const auto& tea : teas) data.teas.push_back(tea->SaveData());
+    return data;
+}
+
+void World::LoadData(const WorldData& data) {
+    SaveRepairs& repairs = SaveRepairs::Of(context());
+    coins.SetValue(repairs.Clamp("coins", data.coins));
+    energy.SetValue(repairs.Clamp("energy", data.energy));
+    fusion.SetValue(repairs.Clamp("fusion", data.fusion));
+    level.SetValue(repairs.Clamp("level", data.level));
+    comebackTime.SetValue(TimeSpan(repairs.Clamp("comebackTime", data.comebackTime)));
+    lastId = repairs.Clamp("lastId", data.lastId, 0, kHighestId);
+
+    repairs.Load("roadmap", *roadmap, data.roadmap);
+
+    LoadEntities(data.entities);
+    LoadTeas(data);
+    LoadByKey(areas, data.areas, context());
+}
+
+void World::LoadEntities(std::span<const EntityData> records) {
+    SaveRepairs& repairs = SaveRepairs::Of(context());
+    for (const EntityData& record : records) {
+        if (record.id <= lastId || record.id > kHighestId) continue;
+        repairs.Note(fmt::format("lastId {} is below the stored id {}", std::exchange(lastId, record.id), record.id));
+    }
+
+    for (const auto& entity : entities) entity->context().Dispose();
+    entities.Clear();
+    for (const EntityData& record : records) {
+        const EntityEntry* entry = game_->config().GetEntityKey(record.key);
+        if (!entry) {
+            repairs.Note("there is no kind of entity '" + record.key + "'");
+            continue;
+        }
+        const bool idIsGood = record.id >= 1 && record.id <= kHighestId && !GetEntity(record.id);
+        if (!idIsGood) repairs.Note(fmt::format("'{}' cannot have the id {}", record.key, record.id));
+        AddEntity(entry->config(), idIsGood ? record.id : ++lastId).LoadData(record);
+    }
+    // Whether each one is activated is known only now.
+    entities.Changed();
+}
+
+void World::LoadTeas(const WorldData& data) {
+    for (const auto& tea : teas) tea->context().Dispose();
+    teas.Clear();
+    for (const TeaData& record : data.teas) {
+        const TeaEntry* entry = game_->config().GetTeaKey(record.key);
+        if (!entry) {
+            SaveRepairs::Of(context()).Note("there is no kind of tea '" + record.key + "'");
+            continue;
+        }
+        const auto tea = CreateThing<Tea>(entry->config());
+        tea->LoadData(record);
+        teas.Add(tea);
+    }
+}
+
+}  // namespace VSK
