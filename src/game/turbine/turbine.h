@@ -4,7 +4,7 @@
 #include "game/buildee/upgradable_buildee.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace VSK {

@@ -12,7 +12,7 @@
 #include "game/world/reward.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace VSK {

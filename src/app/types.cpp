@@ -1,0 +1,17 @@
+#include "app/types.h"
+
+#include "corvane/types.h"
+#include "engine/engine.h"
+#include "game/types.h"
+#include "services/types.h"
+
+namespace App {
+
+void RegisterTypes() {
+    Engine::RegisterTypes();
+    Corvane::RegisterTypes();
+    ServiceSystem::RegisterTypes();
+    VSK::RegisterTypes();
+}
+
+}  // namespace App

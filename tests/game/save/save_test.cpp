@@ -1,0 +1,162 @@
+#include <nlohmann/json.hpp>
+
+#include "game/plant/plant.h"
+#include "game/roadmap/roadmap.h"
+#include "game/tea/tea_machine.h"
+#include "game/turbine/turbine.h"
+#include "tests/game/game_fixture.h"
+
+namespace VSK {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> KeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& member : object.items()) keys.push_back(member.key());
+    return keys;
+}
+
+class SaveTest : public GameTest {
+protected:
+    /// A garden with a plant, a turbine and a cup, saved.
+    SaveTest() {
+        Start();
+        Build<Plant>("mint").level().LevelUp();
+        Build("mushroom");
+        Tick(100);
+        world().coins.SetValue(1234);
+        Restart();
+        good = Json::parse(StoredText());
+    }
+
+    /// The pointer of the first stored entity of that kind.
+    std::string EntityAt(const std::string& key) const {
+        const Json& entities = good["worlds"]["garden"]["entities"];
+        const auto found = std::ranges::find_if(entities, [&](const Json& each) { return each["key"] == key; });
+        return "/worlds/garden/entities/" + std::to_string(found - entities.begin());
+    }
+
+    void StartFrom(const std::string& text) {
+        headless.prefs.DeleteKey("maingame.damaged1");
+        headless.prefs.SetString("maingame", text);
+        log.warnings.clear();
+        Start();
+    }
+
+    /// No repair may be left to do in what the game writes next.
+    void ExpectSoundAfterARestart() {
+        Tick(200);
+        log.warnings.clear();
+        Restart();
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
+        EXPECT_TRUE(world().IsPlaced(*world().GetEntity<TeaMachine>()));
+    }
+
+    Json good;
+};
+
+TEST_F(SaveTest, TheDocumentHasItsKeysInOrder) {
+    const Json& garden = good["worlds"]["garden"];
+
+    EXPECT_THAT(KeysOf(good), ElementsAre("time", "gems", "settings", "worlds"));
+    EXPECT_THAT(KeysOf(garden), ElementsAre("coins", "energy", "fusion", "level", "comebackTime", "lastId", "areas",
+                                            "roadmap", "entities", "teas"));
+    EXPECT_THAT(KeysOf(garden["areas"]["home_glade"]), ElementsAre("unlocked", "slots"));
+    EXPECT_THAT(KeysOf(garden["teas"][0]), ElementsAre("key", "price"));
+    EXPECT_THAT(KeysOf(garden["entities"][0]), ElementsAre("key", "id", "data"));
+    EXPECT_THAT(KeysOf(good[Json::json_pointer(EntityAt("mushroom") + "/data")]),
+                ElementsAre("energy", "timer", "accelerated", "activateLeftTime", "level"));
+    EXPECT_EQ(good["time"], 640'428'228'000'166'667);
+    EXPECT_FALSE(headless.prefs.HasKey("maingame.damaged1"));
+}
+
+TEST_F(SaveTest, APurchaseIsStoredTogetherWithItsPrice) {
+    const double cost = world().roadmap->GetCurrentItem()->config().cost;
+    const int id = world().roadmap->PurchaseCurrent()->id();
+    Tick();
+
+    Start();
+
+    EXPECT_EQ(world().coins, 1234 - cost);
+    EXPECT_EQ(world().roadmap->progress, 1);
+    EXPECT_TRUE(world().IsPlaced(dynamic_cast<Buildee&>(*world().GetEntity(id))));
+}
+
+TEST_F(SaveTest, InfinityAndNaNNeverReachTheDocumentOrAnalytics) {
+    world().coins.SetValue(std::numeric_limits<double>::infinity());
+    world().energy.SetValue(std::numeric_limits<double>::quiet_NaN());
+    world().GiveReward({RewardType::Coin, 0}, "nothing", false);
+
+    Restart();
+
+    EXPECT_EQ(world().coins, std::numeric_limits<double>::max());
+    EXPECT_EQ(world().energy, 0);
+    EXPECT_THAT(AnalyticsEvents(), testing::Contains("Source coin 0 reward nothing"));
+}
+
+TEST_F(SaveTest, AnUnreadableDocumentStartsANewGameAndIsKept) {
+    const std::string texts[] = {"", "null", "[1]", "\xff\xfe", good.dump().substr(0, 200), std::string(100'000, '[')};
+    for (const std::string& text : texts) {
+        StartFrom(text);
+
+        EXPECT_EQ(world().coins, 300);
+        EXPECT_EQ(headless.prefs.GetString("maingame.damaged1", "missing"), text);
+        ExpectSoundAfterARestart();
+    }
+}
+
+TEST_F(SaveTest, ADamagedDocumentKeepsWhatCanBeKept) {
+    const std::string garden = "/worlds/garden";
+    const std::string mint = EntityAt("mint");
+    const std::string mushroom = EntityAt("mushroom");
+    const Json mintId = good[Json::json_pointer(mint + "/id")];
+    const std::pair<std::string, Json> damage[] = {
+        {"/time", std::numeric_limits<std::int64_t>::min()},
+        {"/gems", "many"},
+        {"/settings", nullptr},
+        {garden + "/energy", -5},
+        {garden + "/lastId", 1},
+        {garden + "/lastId", std::numeric_limits<int>::max()},
+        {garden + "/roadmap", nullptr},
+        {garden + "/roadmap/progress", -1},
+        {garden + "/roadmap/progress", 1e30},
+        {garden + "/teas/0/key", "coffee"},
+        {garden + "/areas/home_glade/unlocked", false},
+        {garden + "/areas/home_glade/slots/slot_1/id", -1},
+        {garden + "/areas/home_glade/slots/slot_8/id", mintId},
+        {garden + "/areas/duck_pond/slots/slot_1/id", 999},
+        {garden + "/areas/atlantis", Json::object()},
+        {mint + "/data/level/level", -3},
+        {mint + "/data/activateLeftTime", "soon"},
+        {mushroom, 7},
+        {mushroom + "/key", "reactor"},
+        {mushroom + "/id", mintId},
+        {mushroom + "/data/timer", std::numeric_limits<int>::max()},
+    };
+    for (const auto& [pointer, value] : damage) {
+        SCOPED_TRACE(pointer + " = " + value.dump());
+        Json damaged = good;
+        damaged[Json::json_pointer(pointer)] = value;
+
+        StartFrom(damaged.dump());
+
+        EXPECT_EQ(world().coins, 1234);
+        EXPECT_TRUE(world().IsPlaced(*world().GetEntity<Plant>()));
+        EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
+        EXPECT_THAT(log.warnings, testing::Contains(testing::StartsWith("The save was damaged: ")));
+        ExpectSoundAfterARestart();
+    }
+}
+
+TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
+    StartFrom("first");
+    headless.prefs.SetString("maingame", "second");
+    Start();
+
+    EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), "first");
+    EXPECT_EQ(headless.prefs.GetString("maingame.damaged2"), "second");
+}
+
+}  // namespace
+}  // namespace VSK

@@ -1,0 +1,191 @@
+#include "game/dialogs/alert_page.h"
+#include "game/dialogs/toaster.h"
+#include "game/flagger/flagger.h"
+#include "game/plant/plant.h"
+#include "game/roadmap/roadmap.h"
+#include "game/tea/tea_machine.h"
+#include "game/turbine/turbine.h"
+#include "game/world/area.h"
+#include "tests/game/game_fixture.h"
+
+namespace VSK {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class WorldTest : public GameTest {
+protected:
+    WorldTest() { Start(); }
+
+    TeaMachine& machine() const { return *world().GetEntity<TeaMachine>(); }
+    void Brew(int cups) const { Tick(cups * (machine().config().createTime + 1)); }
+
+    Buildee& Buy(std::string_view key) const {
+        return world().AddNewBuildee(dynamic_cast<const BuildeeConfig&>(game().config().GetEntityKey(key)->config()));
+    }
+};
+
+TEST_F(WorldTest, SixthCupSellsTheOldestAtHalfPrice) {
+    std::string order;
+    SignalBroker::WithContext(world().context())
+        .Listen<CreateTeaSignal>([&](const auto&) { order += 'c'; })
+        .Listen<AutoSellTeaSignal>([&](const auto&) { order += 'a'; });
+
+    Brew(6);
+
+    EXPECT_EQ(order, "cccccca");
+    EXPECT_EQ(world().teas.Count(), 5);
+    EXPECT_EQ(world().coins, 300 + world().teas[0]->price / 2);
+}
+
+TEST_F(WorldTest, ACupIsSoldOnceAndLeavesNoScopeBehind) {
+    RunFrames();
+    const std::size_t scopes = Context::LiveCount();
+    Brew(1);
+    auto cup = world().teas[0];
+    const double price = cup->price;
+
+    world().SellTea(*cup);
+    world().SellTea(*cup);
+    world().GetTeaTotalPrice();
+    cup.reset();
+    RunFrames();
+
+    EXPECT_EQ(world().coins, 300 + price);
+    EXPECT_EQ(Context::LiveCount(), scopes);
+}
+
+TEST_F(WorldTest, TheMachineServesTheActivatedCreatorsInTurn) {
+    Build("mint");
+    Buy("saffron");
+    Build("apple");
+
+    Brew(4);
+
+    std::vector<std::string> kinds;
+    for (const auto& tea : world().teas) kinds.push_back(tea->config().key());
+    EXPECT_THAT(kinds, ElementsAre("simple", "mint", "apple", "simple"));
+}
+
+TEST_F(WorldTest, TimeAwayPaysHalfAndPlantsStillActivatingDiluteIt) {
+    const double prices = machine().price().GetAt(0) + Build<Plant>("mint").price().GetAt(0);
+    Buy("saffron");
+    game().PassedTime(std::chrono::seconds(60));
+
+    world().ClaimComeback(std::chrono::seconds(61), 2);
+    EXPECT_EQ(world().coins, 300);
+    world().ClaimComeback(std::chrono::seconds(60), 2);
+
+    EXPECT_DOUBLE_EQ(world().coins, 300 + 2 * prices * 0.5 / (3 * machine().config().createTime) * 1800);
+    EXPECT_EQ(world().comebackTime.value(), TimeSpan::zero());
+}
+
+TEST_F(WorldTest, APaymentNeedsTheWholeAmountAndIsReported) {
+    world().coins.SetValue(1000);
+
+    EXPECT_FALSE(world().TryPurchaseCoin(1000.01, "dear"));
+    EXPECT_TRUE(world().TryPurchaseCoin(1000, "exact"));
+    EXPECT_TRUE(world().TryPurchaseGem(50, "gems"));
+
+    EXPECT_EQ(world().coins, 0);
+    EXPECT_THAT(AnalyticsEvents(), Contains("Sink coin 3 purchase exact"));
+    EXPECT_THAT(AnalyticsEvents(), Contains("Sink gem 50 purchase gems"));
+}
+
+TEST_F(WorldTest, AnUpgradeIsAnnouncedAndTheBestOneIgnoresWhatIsActivating) {
+    world().coins.SetValue(1e6);
+    Buy("simple");
+    while (machine().level().level < 20) machine().TryUpgrade();
+
+    EXPECT_EQ(game().viewable->toaster->items[0]->toastText.value(), "Teapot house Level 1 upgraded to 2!");
+    EXPECT_EQ(world().GetBestUpgradable(), &machine());
+}
+
+TEST_F(WorldTest, AccelerationDoublesTicksButNotTimeAway) {
+    Buildee& plant = Buy("simple");
+    plant.activateLeftTime.SetValue(121);
+    plant.AccelerateActivation();
+
+    game().PassedTime(std::chrono::seconds(2));
+    Tick(30);
+    EXPECT_EQ(plant.activateLeftTime, 1);
+    Tick();
+    EXPECT_EQ(plant.activateLeftTime, 0);
+
+    plant.SkipActivation();
+    EXPECT_EQ(game().gems, 100);
+}
+
+TEST_F(WorldTest, AFullTurbinePaysHalfByItselfAndATapCollectsTheRest) {
+    auto& turbine = Build<Turbine>("mushroom");
+    const double step = turbine.price().GetAt(0);
+
+    Tick(turbine.config().maxTime + turbine.config().time);
+    EXPECT_DOUBLE_EQ(world().energy, turbine.GetMaxEnergy() / 2);
+    turbine.OnTap();
+
+    EXPECT_DOUBLE_EQ(world().energy, turbine.GetMaxEnergy() / 2 + step);
+    EXPECT_EQ(turbine.energy, 0);
+}
+
+TEST_F(WorldTest, AFullGardenOpensANeighbourAndAtLastFillsTheStorage) {
+    NavigatorViewable& navigator = *game().viewable->navigator;
+    while (!world().IsSlotsFull()) Build("mint");
+    const std::vector<Area*> edge = world().GetEdgeAreas();
+
+    const Buildee& settler = Build("mint");
+    RunSeconds(1.1);
+    EXPECT_EQ(navigator.Get<AlertPage>()->message, "New area unlocked!");
+    EXPECT_FALSE(world().IsPlaced(settler));
+    navigator.Pop<AlertPage>();
+    RunFrames();
+    EXPECT_THAT(edge, Contains(&settler.GetMySlot()->area()));
+    EXPECT_FALSE(navigator.Has<EmptyPage>());
+
+    while (world().UnlockEdgeArea() || !world().IsSlotsFull()) {
+        if (!world().IsSlotsFull()) Build("mint");
+    }
+    EXPECT_FALSE(world().IsPlaced(Build("mint")));
+    EXPECT_EQ(navigator.Get<AlertPage>()->message, "No empty slot!\nwill be added to your storage");
+}
+
+TEST_F(WorldTest, TheRoadmapLightsItsBadgeAndASecondBuildingKeepsTheFirstOnesLevel) {
+    const auto badge = world().GetFlaggerState("craft/");
+    EXPECT_FALSE(badge->state);
+    for (const auto& area : world().areas) area->unlocked.SetValue(true);
+    world().coins.SetValue(1e30);
+    EXPECT_TRUE(badge->state);
+
+    while (Buildee* bought = world().roadmap->PurchaseCurrent()) {
+        if (auto* turbine = dynamic_cast<Turbine*>(bought)) turbine->level().LevelUp();
+    }
+
+    EXPECT_FALSE(badge->state);
+    EXPECT_THAT(AnalyticsEvents(), Contains("page_craft:craft_roadmap_unlock_item:01_simple"));
+    EXPECT_TRUE(std::ranges::any_of(world().GetEntities<Turbine>(), [](auto* each) { return each->level().level == 2; }));
+}
+
+TEST_F(WorldTest, AListenerIsReplacedInPlaceAndOutlastsItsScopeOnlyInTheRunningDispatch) {
+    std::string calls;
+    const auto doomed = world().context().AppendToContext();
+    SignalBinder& first = SignalBroker::WithContext(world().context()).Listen<GameLoadedSignal>([](auto&) { FAIL(); });
+    SignalBroker::WithContext(*doomed).Listen<GameLoadedSignal>([&](auto&) { calls += 'b'; });
+    first.Listen<GameLoadedSignal>([&](auto&) {
+        calls += 'a';
+        doomed->Dispose();
+    });
+
+    first.Call(GameLoadedSignal{});
+    first.Call(GameLoadedSignal{});
+
+    EXPECT_EQ(calls, "aba");
+}
+
+TEST_F(WorldTest, ACadenceBelowOneTickIsAContentError) {
+    EXPECT_THAT(ErrorOf("{use: /config/tea_machine, createTime: 0}"), testing::HasSubstr("'createTime' must be at least 1"));
+    EXPECT_THAT(ErrorOf("{use: /config/turbines, set: {mushroom: {time: 0}}}"), testing::HasSubstr("'time' must be at least 1"));
+}
+
+}  // namespace
+}  // namespace VSK
