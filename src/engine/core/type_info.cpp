@@ -33,6 +33,18 @@ const Member* FindByName(const std::vector<const Member*>& members, std::string_
     return found == members.rend() ? nullptr : *found;
 }
 
+/// Asks the compiler's own records, since a class without a description of its own is no link in the chain of `base`s.
+bool Derives(const std::type_info& type, const std::type_info& base) {
+    if (type == base) return true;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+        return Derives(*single->__base_type, base);
+    }
+    const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
+    if (!several) return false;
+    return std::ranges::any_of(std::span(&several->__base_info[0], several->__base_count),
+                               [&](const auto& each) { return Derives(*each.__base_type, base); });
+}
+
 }  // namespace
 
 void FieldInfo::Read(Instance instance, Visitor use) const {
@@ -56,7 +68,7 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 }
 
 bool TypeInfo::Is(const TypeInfo& other) const {
-    return this == &other || (base && base->Is(other));
+    return Derives(id, other.id);
 }
 
 const TypeInfo& TypeInfo::Build(const std::type_info& classId, void (*describe)(TypeInfo&)) {

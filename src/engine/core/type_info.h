@@ -158,7 +158,7 @@ public:
 
     const std::type_info& id;
     std::string name;  ///< Without namespaces.
-    const TypeInfo* base = nullptr;
+    const TypeInfo* base = nullptr;  ///< The one whose members it inherits.
     std::vector<FieldInfo> ownFields;
     std::vector<MethodInfo> ownMethods;
     /// Null for a record, an abstract class, or one without a parameterless constructor.
