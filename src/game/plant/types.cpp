@@ -12,7 +12,7 @@
 VSK_PLANT_KINDS(VSK_DECLARE_PLANT)
 
 void VSK::RegisterPlantTypes() {
-    Register<PlantEntry>();
+    Register<PlantEntry, PlantConfig>();
 #define VSK_REGISTER_PLANT(Kind) Register<Plants::Kind::Kind##Plant, Plants::Kind::Kind##PlantConfig>();
     VSK_PLANT_KINDS(VSK_REGISTER_PLANT)
 }

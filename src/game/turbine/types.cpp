@@ -13,7 +13,7 @@
 VSK_TURBINE_KINDS(VSK_DECLARE_TURBINE)
 
 void VSK::RegisterTurbineTypes() {
-    Register<TurbineEntry>();
+    Register<TurbineEntry, TurbineConfig>();
 #define VSK_REGISTER_TURBINE(Kind) Register<Turbines::Kind::Kind##Turbine, Turbines::Kind::Kind##TurbineConfig>();
     VSK_TURBINE_KINDS(VSK_REGISTER_TURBINE)
 }
