@@ -30,8 +30,9 @@ MemberBindData BuildBindData(const Engine::TypeInfo& type) {
         if (!mark) continue;
         auto names = BindNamesOf(*field, field->name);
         if (names.empty()) names.push_back(MemberBinder::GetLabelName(field->name));
-        data.members.push_back({field->name, std::move(names), mark->create,
-                                [=](Engine::Component& target) -> Member& { return mark->renew(field->Address(target)); }});
+        data.members.push_back({field->name, std::move(names), mark->create, [=](Engine::Component& target) -> Member& {
+                                    return mark->renew(field->Address(target));
+                                }});
     }
     if (const auto* custom = type.GetInheritedMark<CustomMemberBindingAttribute>()) custom->addEntries(data);
     return data;
@@ -115,7 +116,8 @@ std::vector<std::string> MemberBinder::FindMissing() const {
     const NameTable table = GetAllChildren(object());
     for (const MemberBindInfo& info : GetBindData(Engine::TypeOf(*target)).members) {
         for (const std::string& name : info.bindNames) {
-            const bool binds = std::ranges::any_of(ObjectsNamed(table, name), [&](auto* each) { return CanBind(info, *each); });
+            const bool binds =
+                std::ranges::any_of(ObjectsNamed(table, name), [&](auto* each) { return CanBind(info, *each); });
             if (!binds && std::ranges::find(unbound, name) == unbound.end()) missing.push_back(name);
         }
     }

@@ -50,7 +50,8 @@ public:
 
     void UpdateItems(const ViewableRange auto& sequence) {
         const auto shown = [](const ListLoaderItem& item, const auto& viewable) { return item.viewable() == viewable; };
-        if (!std::ranges::equal(items_, sequence, shown)) Rebuild({CurrentValue(sequence).begin(), CurrentValue(sequence).end()});
+        if (!std::ranges::equal(items_, sequence, shown))
+            Rebuild({CurrentValue(sequence).begin(), CurrentValue(sequence).end()});
     }
 
     template <ViewableRange R>

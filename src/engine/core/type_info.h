@@ -157,7 +157,7 @@ public:
     explicit TypeInfo(const std::type_info& classId);
 
     const std::type_info& id;
-    std::string name;  ///< Without namespaces.
+    std::string name;                ///< Without namespaces.
     const TypeInfo* base = nullptr;  ///< The one whose members it inherits.
     std::vector<FieldInfo> ownFields;
     std::vector<MethodInfo> ownMethods;

@@ -1,6 +1,7 @@
+#include "game/types.h"
+
 #include "game/audio/audio_manager.h"
 #include "game/audio/settings.h"
-#include "game/types.h"
 
 void VSK::RegisterAudioTypes() {
     Register<AudioManager, SettingsConfig>();

@@ -1,5 +1,6 @@
-#include "game/buildee/buildee.h"
 #include "game/types.h"
+
+#include "game/buildee/buildee.h"
 
 void VSK::RegisterBuildeeTypes() {
     Register<BuildeeEntry>();

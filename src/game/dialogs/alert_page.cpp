@@ -18,7 +18,8 @@ Completion<bool> AlertPage::Show(const Context& context, std::string message) {
 }
 
 void AlertPage::Show(const Context& context, std::string message, std::function<void()> callback) {
-    context.Require<NavigatorViewable>().PushDialog(std::make_shared<AlertPage>(std::move(message), std::move(callback)));
+    context.Require<NavigatorViewable>().PushDialog(
+        std::make_shared<AlertPage>(std::move(message), std::move(callback)));
 }
 
 void AlertPage::OnPageRemoved() {

@@ -1,5 +1,6 @@
-#include "game/flagger/flagger.h"
 #include "game/types.h"
+
+#include "game/flagger/flagger.h"
 
 void VSK::RegisterFlaggerTypes() {
     Register<FlaggerConfig, FlaggerStateView>();

@@ -71,7 +71,9 @@ void GameConfig::OnEditorValidate() {
 }
 
 Game::Game(std::function<DateTime()> clock)
-    : getNow(std::move(clock)), prefs(std::make_shared<AppPrefs>("main")), dataLoader(std::make_unique<GameDataLoader>()) {}
+    : getNow(std::move(clock)),
+      prefs(std::make_shared<AppPrefs>("main")),
+      dataLoader(std::make_unique<GameDataLoader>()) {}
 
 Game::~Game() = default;
 
@@ -119,7 +121,8 @@ void Game::Furnish(World& world) {
     auto* machine = world.GetEntity<TeaMachine>();
     if (!machine || !world.IsPlaced(*machine)) {
         repairs_.Note("the tea machine is missing from its place");
-        if (!machine) machine = &static_cast<TeaMachine&>(world.AddEntity(config().GetEntity<TeaMachineConfig>()->config()));
+        if (!machine)
+            machine = &static_cast<TeaMachine&>(world.AddEntity(config().GetEntity<TeaMachineConfig>()->config()));
         world.areas.front()->slots.front()->buildee.SetValue(machine);
     }
 }
@@ -127,7 +130,8 @@ void Game::Furnish(World& world) {
 void Game::RemindToComeBack(bool paused) const {
     const NotificationData reminder{"comeback", "Comeback!", "You'll miss out on your comeback rewards",
                                     NotificationData::LocalTimeIn(TimeSpan(config().maxComebackTime))};
-    paused ? notificationManager->ScheduleNotification(reminder) : notificationManager->CancelNotification(reminder.key);
+    paused ? notificationManager->ScheduleNotification(reminder)
+           : notificationManager->CancelNotification(reminder.key);
 }
 
 int Game::TimeToTick(TimeSpan time) const {

@@ -52,7 +52,8 @@ public:
 
     template <class T>
     const EntityEntry* GetEntity() const {
-        const auto found = std::ranges::find_if(entities, [](auto* each) { return dynamic_cast<const T*>(&each->config()); });
+        const auto found =
+            std::ranges::find_if(entities, [](auto* each) { return dynamic_cast<const T*>(&each->config()); });
         return found == entities.end() ? nullptr : *found;
     }
 

@@ -22,7 +22,8 @@ void Main::Describe(Type<Main>& type) {
 
 void Main::OnEditorValidate() {
     Require(config, "config");
-    if (timeHosts.size() == 2 || timeHosts.size() > 3) throw std::invalid_argument("'timeHosts' takes one host or three");
+    if (timeHosts.size() == 2 || timeHosts.size() > 3)
+        throw std::invalid_argument("'timeHosts' takes one host or three");
 }
 
 void Main::OnHostFirstFrame() {
@@ -48,7 +49,8 @@ void Main::LoadGame() {
     EndGame();
     context = std::make_shared<Context>(nullptr, *this);
     // Kept only once it is whole, so that a game that failed to load is never ticked or saved.
-    game = config->CreateThing<Game, GameConfig>(std::make_shared<Game>([this] { return timeHandler->GetNow(); }), *context);
+    game = config->CreateThing<Game, GameConfig>(std::make_shared<Game>([this] { return timeHandler->GetNow(); }),
+                                                 *context);
     lastTick_ = Time::Now();
     if (!gameView) return;
     GameView& view = Instantiate(*gameView, &object());

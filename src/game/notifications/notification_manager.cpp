@@ -33,7 +33,8 @@ void NotificationManager::ScheduleNotification(const NotificationData& data) con
     Device().notifications.RegisterChannel({kChannel, "Comeback", "You'll miss out on your comeback rewards",
                                             Platform::NotificationChannel::Importance::High});
     CancelNotification(data.key);
-    Device().prefs.SetInt(PreferenceKey(data.key), Device().notifications.Send(data.GetAndroidNotification(), kChannel));
+    Device().prefs.SetInt(PreferenceKey(data.key),
+                          Device().notifications.Send(data.GetAndroidNotification(), kChannel));
 }
 
 void NotificationManager::CancelNotification(const std::string& key) const {

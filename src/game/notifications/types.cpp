@@ -1,5 +1,6 @@
-#include "game/notifications/notification_manager.h"
 #include "game/types.h"
+
+#include "game/notifications/notification_manager.h"
 
 void VSK::RegisterNotificationTypes() {
     Register<NotificationManagerConfig>();

@@ -1,8 +1,10 @@
+#include "game/types.h"
+
 #include "game/numbers/level.h"
 #include "game/numbers/number.h"
-#include "game/types.h"
 #include "game/world/entry.h"
 
 void VSK::RegisterNumberTypes() {
-    Register<Number, LevelConfig, NumberFunctionEntry, LinearNumberFunction, PriceUpgradeNumberFunction, TeaUpgradeNumberFunction, TeaPercentNumberFunction, AnimationCurveNumberFunction>();
+    Register<Number, LevelConfig, NumberFunctionEntry, LinearNumberFunction, PriceUpgradeNumberFunction,
+             TeaUpgradeNumberFunction, TeaPercentNumberFunction, AnimationCurveNumberFunction>();
 }

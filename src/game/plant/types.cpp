@@ -1,12 +1,13 @@
-#include "game/plant/plant.h"
-#include "game/plant/plant_kinds.h"
 #include "game/types.h"
 
-#define VSK_DECLARE_PLANT(Kind)                                                                           \
-    namespace VSK::Plants::Kind {                                                                         \
-    class Kind##PlantConfig;                                                                              \
-    class Kind##Plant final : public PlantOf<Kind##PlantConfig> {};                                       \
-    class Kind##PlantViewable final : public PlantViewable {};                                            \
+#include "game/plant/plant.h"
+#include "game/plant/plant_kinds.h"
+
+#define VSK_DECLARE_PLANT(Kind)                                                                                 \
+    namespace VSK::Plants::Kind {                                                                               \
+    class Kind##PlantConfig;                                                                                    \
+    class Kind##Plant final : public PlantOf<Kind##PlantConfig> {};                                             \
+    class Kind##PlantViewable final : public PlantViewable {};                                                  \
     class Kind##PlantConfig final : public BuildeeKindConfig<PlantConfig, Kind##Plant, Kind##PlantViewable> {}; \
     }
 VSK_PLANT_KINDS(VSK_DECLARE_PLANT)

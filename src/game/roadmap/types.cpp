@@ -1,5 +1,6 @@
-#include "game/roadmap/roadmap.h"
 #include "game/types.h"
+
+#include "game/roadmap/roadmap.h"
 
 void VSK::RegisterRoadmapTypes() {
     Register<RoadmapConfig, RoadmapItemConfig>();

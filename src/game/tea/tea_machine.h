@@ -25,7 +25,9 @@ private:
 
 /// The teapot house. It asks each activated tea creator in turn, itself included, for a cup; away from the game it
 /// earns half as much.
-class TeaMachine final : public BuildeeOf<TeaMachineConfig, UpgradableBuildee>, public ITeaCreator, public IComebackCoin {
+class TeaMachine final : public BuildeeOf<TeaMachineConfig, UpgradableBuildee>,
+                         public ITeaCreator,
+                         public IComebackCoin {
 public:
     int timerStep = 1;
     int createTimer = 0;  ///< Game ticks counted towards the next cup.

@@ -1,14 +1,17 @@
-#include "game/plant/plant_kinds.h"
-#include "game/tea/tea_machine.h"
 #include "game/types.h"
 
-#define VSK_DECLARE_TEA(Kind)                                                                       \
-    namespace VSK::Teas::Kind {                                                                     \
-    class Kind##Tea final : public Tea {};                                                          \
-    class Kind##TeaConfig final : public TeaConfig {                                                \
-    public:                                                                                         \
-        std::shared_ptr<Thing> CreateThing() const override { return std::make_shared<Kind##Tea>(); } \
-    };                                                                                              \
+#include "game/plant/plant_kinds.h"
+#include "game/tea/tea_machine.h"
+
+#define VSK_DECLARE_TEA(Kind)                                 \
+    namespace VSK::Teas::Kind {                               \
+    class Kind##Tea final : public Tea {};                    \
+    class Kind##TeaConfig final : public TeaConfig {          \
+    public:                                                   \
+        std::shared_ptr<Thing> CreateThing() const override { \
+            return std::make_shared<Kind##Tea>();             \
+        }                                                     \
+    };                                                        \
     }
 VSK_PLANT_KINDS(VSK_DECLARE_TEA)
 

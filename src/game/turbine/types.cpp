@@ -1,14 +1,16 @@
-#include "game/turbine/turbine.h"
 #include "game/types.h"
+
+#include "game/turbine/turbine.h"
 
 // Every kind of turbine. A new kind is one name here, and its content.
 #define VSK_TURBINE_KINDS(KIND) KIND(LightningCatcher) KIND(Simple) KIND(SolarPanel) KIND(Wind)
 
-#define VSK_DECLARE_TURBINE(Kind)                                                                        \
-    namespace VSK::Turbines::Kind {                                                                      \
-    class Kind##Turbine final : public Turbine {};                                                       \
-    class Kind##TurbineViewable final : public TurbineViewable {};                                       \
-    class Kind##TurbineConfig final : public BuildeeKindConfig<TurbineConfig, Kind##Turbine, Kind##TurbineViewable> {}; \
+#define VSK_DECLARE_TURBINE(Kind)                                                                                     \
+    namespace VSK::Turbines::Kind {                                                                                   \
+    class Kind##Turbine final : public Turbine {};                                                                    \
+    class Kind##TurbineViewable final : public TurbineViewable {};                                                    \
+    class Kind##TurbineConfig final : public BuildeeKindConfig<TurbineConfig, Kind##Turbine, Kind##TurbineViewable> { \
+    };                                                                                                                \
     }
 VSK_TURBINE_KINDS(VSK_DECLARE_TURBINE)
 

@@ -81,9 +81,11 @@ AreaData Area::SaveData() const {
 }
 
 void Area::LoadData(const AreaData& data) {
-    const bool occupied = std::ranges::any_of(data.slots, [](auto& slot) { return slot.second.id != SlotData::kEmpty; });
+    const bool occupied =
+        std::ranges::any_of(data.slots, [](auto& slot) { return slot.second.id != SlotData::kEmpty; });
     const bool mustBeOpen = unlocked || occupied;
-    if (mustBeOpen && !data.unlocked) SaveRepairs::Of(context()).Note("the area '" + config().key() + "' cannot be locked");
+    if (mustBeOpen && !data.unlocked)
+        SaveRepairs::Of(context()).Note("the area '" + config().key() + "' cannot be locked");
     unlocked.SetValue(data.unlocked || mustBeOpen);
     LoadByKey(slots, data.slots, context());
 }

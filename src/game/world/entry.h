@@ -37,8 +37,6 @@ public:
     }
 };
 
-
-
 class NumberFunctionEntry final : public ConfigEntry<NumberFunction> {};
 
 }  // namespace VSK

@@ -1,4 +1,5 @@
 #include "game/types.h"
+
 #include "game/world/area.h"
 #include "game/world/world.h"
 

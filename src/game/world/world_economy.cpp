@@ -16,22 +16,32 @@ constexpr double kAutoSaleShare = 0.5;
 std::string_view CurrencyOf(RewardType type) {
     switch (type) {
         case RewardType::Coin:
-        case RewardType::ComebackCoin: return "coin";
+        case RewardType::ComebackCoin:
+            return "coin";
         case RewardType::Energy:
-        case RewardType::ComebackEnergy: return "energy";
-        case RewardType::Fusion: return "fusion";
-        case RewardType::Gem: return "gem";
-        default: return "unknown";
+        case RewardType::ComebackEnergy:
+            return "energy";
+        case RewardType::Fusion:
+            return "fusion";
+        case RewardType::Gem:
+            return "gem";
+        default:
+            return "unknown";
     }
 }
 
 State<double>* BalanceOf(World& world, RewardType type) {
     switch (type) {
-        case RewardType::Coin: return &world.coins;
-        case RewardType::Energy: return &world.energy;
-        case RewardType::Fusion: return &world.fusion;
-        case RewardType::Gem: return &world.game().gems;
-        default: return nullptr;
+        case RewardType::Coin:
+            return &world.coins;
+        case RewardType::Energy:
+            return &world.energy;
+        case RewardType::Fusion:
+            return &world.fusion;
+        case RewardType::Gem:
+            return &world.game().gems;
+        default:
+            return nullptr;
     }
 }
 

@@ -19,7 +19,8 @@ void SlotViewable::Describe(Type<SlotViewable>& type) {
 }
 
 SlotViewable::SlotViewable(Slot& shown) : slot(shown) {
-    buildee.Create([this] { return slot.buildee.value() ? slot.buildee.value()->CreateViewable(*this) : nullptr; }, slot.buildee);
+    buildee.Create([this] { return slot.buildee.value() ? slot.buildee.value()->CreateViewable(*this) : nullptr; },
+                   slot.buildee);
     hasBuildee.Create([this] { return slot.buildee.value() != nullptr; }, slot.buildee);
     unlocked.SetTarget(slot.area().unlocked);
 }

@@ -33,7 +33,8 @@ public:
     using Done = std::function<void()>;
 
     explicit Promise(const std::function<void(Done, Reject)>& recipe)
-        : PromiseOf([recipe](const Resolve& resolve, const Reject& reject) { recipe([resolve] { resolve(0); }, reject); }) {}
+        : PromiseOf(
+              [recipe](const Resolve& resolve, const Reject& reject) { recipe([resolve] { resolve(0); }, reject); }) {}
     explicit Promise(const std::function<void(Done)>& recipe)
         : Promise([recipe](const Done& done, const Reject&) { recipe(done); }) {}
 };

@@ -12,7 +12,8 @@
 /// Marks a field or a property as saved, under `key` or else under its own name.
 struct JsonDataAttribute : Engine::Mark {
     using Serializer = std::function<void(Json& token)>;
-    using Deserializer = std::function<void(Engine::Instance target, const Engine::FieldInfo& member, const Json& token)>;
+    using Deserializer =
+        std::function<void(Engine::Instance target, const Engine::FieldInfo& member, const Json& token)>;
 
     JsonDataAttribute() = default;
     explicit JsonDataAttribute(std::string_view storedKey) : key(storedKey) {}

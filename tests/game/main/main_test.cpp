@@ -79,7 +79,9 @@ protected:
         headless.clock.Advance(seconds);
     }
 
-    double SecondsAway() const { return std::round(std::chrono::duration<double>(world().comebackTime.value()).count()); }
+    double SecondsAway() const {
+        return std::round(std::chrono::duration<double>(world().comebackTime.value()).count());
+    }
 
     TimeServer server{headless.clock};
 };

@@ -67,7 +67,7 @@ TEST_F(SaveTest, TheDocumentHasItsKeysInOrder) {
     EXPECT_THAT(KeysOf(garden["entities"][0]), ElementsAre("key", "id", "data"));
     EXPECT_THAT(KeysOf(good[Json::json_pointer(EntityAt("mushroom") + "/data")]),
                 ElementsAre("energy", "timer", "accelerated", "activateLeftTime", "level"));
-    EXPECT_EQ(good["time"], 640'428'228'000'166'667);
+    EXPECT_EQ(good["time"], 640'411'812'000'166'667);
     EXPECT_FALSE(headless.prefs.HasKey("maingame.damaged1"));
 }
 

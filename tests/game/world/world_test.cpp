@@ -163,7 +163,8 @@ TEST_F(WorldTest, TheRoadmapLightsItsBadgeAndASecondBuildingKeepsTheFirstOnesLev
 
     EXPECT_FALSE(badge->state);
     EXPECT_THAT(AnalyticsEvents(), Contains("page_craft:craft_roadmap_unlock_item:01_simple"));
-    EXPECT_TRUE(std::ranges::any_of(world().GetEntities<Turbine>(), [](auto* each) { return each->level().level == 2; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(world().GetEntities<Turbine>(), [](auto* each) { return each->level().level == 2; }));
 }
 
 TEST_F(WorldTest, AListenerIsReplacedInPlaceAndOutlastsItsScopeOnlyInTheRunningDispatch) {
@@ -183,8 +184,10 @@ TEST_F(WorldTest, AListenerIsReplacedInPlaceAndOutlastsItsScopeOnlyInTheRunningD
 }
 
 TEST_F(WorldTest, ACadenceBelowOneTickIsAContentError) {
-    EXPECT_THAT(ErrorOf("{use: /config/tea_machine, createTime: 0}"), testing::HasSubstr("'createTime' must be at least 1"));
-    EXPECT_THAT(ErrorOf("{use: /config/turbines, set: {mushroom: {time: 0}}}"), testing::HasSubstr("'time' must be at least 1"));
+    EXPECT_THAT(ErrorOf("{use: /config/tea_machine, createTime: 0}"),
+                testing::HasSubstr("'createTime' must be at least 1"));
+    EXPECT_THAT(ErrorOf("{use: /config/turbines, set: {mushroom: {time: 0}}}"),
+                testing::HasSubstr("'time' must be at least 1"));
 }
 
 }  // namespace
