@@ -4,6 +4,8 @@
 #include "engine/animation/types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/types.h"
+#include "engine/render/render_system.h"
+#include "engine/render/types.h"
 #include "engine/scene/stage.h"
 #include "platform/host.h"
 
@@ -11,11 +13,14 @@ namespace Engine {
 
 void RegisterTypes() {
     Register<SceneObject, Transform, RectTransform>();
+    RegisterRenderTypes();
     RegisterAnimationTypes();
     RegisterAudioTypes();
 }
 
 void AddSystems(Stage& stage) {
+    // First, since the canvases must stand in place before anything is laid out on them.
+    stage.AddSystem<RenderSystem>(stage);
     stage.AddSystem<AnimationSystem>();
     stage.AddSystem<AudioSystem>(stage.host().audio, stage.options().bakedFolder / "sound");
 }

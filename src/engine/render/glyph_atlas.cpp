@@ -1,6 +1,7 @@
 #include "engine/render/glyph_atlas.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 
@@ -75,7 +76,8 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
     texture_.gpu->Update(corner, image.size, image.rgba);
     const Vec2i down(0, image.size.y);
     const Vec2i across(image.size.x, 0);
-    return {{bearing - down, bearing + across}, {Vec2(corner + down) / Vec2(kSide), Vec2(corner + across) / Vec2(kSide)}};
+    return {{bearing - down, bearing + across},
+            {Vec2(corner + down) / Vec2(kSide), Vec2(corner + across) / Vec2(kSide)}};
 }
 
 Vec2i GlyphAtlas::Allocate(Vec2i size) {

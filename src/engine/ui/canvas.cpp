@@ -35,7 +35,8 @@ void Canvas::Place() {
     if (mode != Mode::Camera || !rect || ParentCanvas()) return;
 
     const CameraView view = camera ? camera->view() : CameraView::Main();
-    const Vec2 size = glm::max(kReferenceSize, Vec2(kReferenceSize.y * Screen::Aspect(), kReferenceSize.x / Screen::Aspect()));
+    const Vec2 size =
+        glm::max(kReferenceSize, Vec2(kReferenceSize.y * Screen::Aspect(), kReferenceSize.x / Screen::Aspect()));
     rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
     rect->SetPivot(Vec2(0.5f));
     rect->SetSizeDelta(size);

@@ -87,7 +87,8 @@ void Image::DrawPiece(DrawList& list, const Affine& toPixels, const Rect& piece,
     const Rect frame = Frame();
     Polygon shown(piece, uv);
     if (fillMethod != FillMethod::Radial) {
-        shown.Cut(Lerp(frame.min, frame.max, fillAmount), fillMethod == FillMethod::Horizontal ? Vec2(-1, 0) : Vec2(0, -1));
+        shown.Cut(Lerp(frame.min, frame.max, fillAmount),
+                  fillMethod == FillMethod::Horizontal ? Vec2(-1, 0) : Vec2(0, -1));
         return list.AddPolygon(texture, toPixels, shown, tint);
     }
 

@@ -26,7 +26,8 @@ public:
     Pen(DrawList& list, const Affine& toPixels, float pixelsPerUnit, float fontSize, bool resizing)
         : list_(list), atlas_(RenderSystem::Current().glyphs()), toPixels_(toPixels), fontSize_(fontSize) {
         const float pixelSize = fontSize * pixelsPerUnit;
-        const float skew = glm::length(toPixels.x - Vec2(pixelsPerUnit, 0)) + glm::length(toPixels.y + Vec2(0, pixelsPerUnit));
+        const float skew =
+            glm::length(toPixels.x - Vec2(pixelsPerUnit, 0)) + glm::length(toPixels.y + Vec2(0, pixelsPerUnit));
         exact_ = !resizing && skew < kLargestSkew * pixelsPerUnit && pixelSize <= GlyphAtlas::kLargestSize;
         const float rung = std::exp2(std::ceil(std::log2(pixelSize) * kSizesPerDoubling) / kSizesPerDoubling);
         glyphSize_ = exact_ ? pixelSize : std::clamp(rung, kSmallestStretchedSize, GlyphAtlas::kLargestSize);
@@ -114,7 +115,8 @@ float Label::PreferredWidth() const {
 
 float Label::PreferredHeight(float width) const {
     std::size_t count = 0;
-    for (ShapedText::Line line; !line.isLast; ++count) line = Shaped().LineFrom(line.next, WrappingWidth(width, fontSize));
+    for (ShapedText::Line line; !line.isLast; ++count)
+        line = Shaped().LineFrom(line.next, WrappingWidth(width, fontSize));
     return HeightOf(count, fontSize);
 }
 
@@ -149,7 +151,8 @@ void Label::ArrangeAt(float size) const {
 Vec2 Label::LineOrigin(std::size_t line) const {
     const Rect room = area();
     const float size = arrangement_.fontSize;
-    const Vec2 spare = room.Size() - Vec2(arrangement_.lines[line].width * size, HeightOf(arrangement_.lines.size(), size));
+    const Vec2 spare =
+        room.Size() - Vec2(arrangement_.lines[line].width * size, HeightOf(arrangement_.lines.size(), size));
     // Both enumerations count halves of the spare room.
     const Vec2 inset = spare * Vec2(static_cast<int>(align), static_cast<int>(verticalAlign)) * 0.5f;
     // Capitals stand in the middle of their line.
