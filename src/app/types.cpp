@@ -4,12 +4,14 @@
 #include "engine/engine.h"
 #include "game/types.h"
 #include "services/types.h"
+#include "utility/types.h"
 
 namespace App {
 
 void RegisterTypes() {
     Engine::RegisterTypes();
     Corvane::RegisterTypes();
+    RegisterUtilityTypes();
     ServiceSystem::RegisterTypes();
     VSK::RegisterTypes();
 }

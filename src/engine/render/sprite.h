@@ -24,7 +24,8 @@ struct Texture {
 
 /// A drawing in the atlases, which content names by its path under art/ without ".svg". Its measures are pixels of art
 /// from its bottom left corner. It lives as long as the stage.
-struct Sprite {
+class Sprite {
+public:
     static constexpr float kPixelsPerUnit = 100;
 
     static const Sprite* Resolve(const DataNode& node);

@@ -17,6 +17,7 @@ public:
 
     Label* caption = nullptr;
     SceneObject* popup = nullptr;  ///< Active while the list is open.
+    Button* outside = nullptr;     ///< Covers the screen behind the list, and closes it.
     ScrollView* list = nullptr;    ///< Below the drop-down, or above where there is no room.
     Button* item = nullptr;        ///< An inactive row with a label, copied for each option.
     float maxListHeight = 620;
@@ -34,6 +35,7 @@ public:
     void Hide();
 
     void OnEditorValidate() override;
+    void OnHostCreate() override;
     void OnHostEnable() override;
     void OnHostFrame() override;
     void OnHostDisable() override;

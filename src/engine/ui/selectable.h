@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-struct Sprite;
+class Sprite;
 
 /// Something to press. It makes its own object's graphic take taps, squashes while held, and greys out while it is
 /// not interactable.
@@ -20,6 +20,8 @@ public:
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
+    /// Interactable, and in no CanvasGroup that is not.
+    bool AcceptsInput() const;
 
     void OnHostEnable() override;
     void OnHostDisable() override;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Makes the layouts and widgets known to content.
+void RegisterWidgetTypes();
+
+}  // namespace Engine

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the utility components known to content.
+void RegisterUtilityTypes();
