@@ -13,7 +13,8 @@ namespace Engine {
 struct DataNode;
 
 /// Premultiplied pixels on the GPU. It must go before the stage's platform does.
-struct Texture {
+class Texture {
+public:
     static Texture From(const Platform::Image& image);
 
     std::unique_ptr<Platform::GpuTexture> gpu;
