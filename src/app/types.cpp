@@ -1,6 +1,7 @@
 #include "app/types.h"
 
 #include "corvane/types.h"
+#include "effects/types.h"
 #include "engine/engine.h"
 #include "game/types.h"
 #include "services/types.h"
@@ -13,6 +14,7 @@ void RegisterTypes() {
     Corvane::RegisterTypes();
     RegisterUtilityTypes();
     ServiceSystem::RegisterTypes();
+    RegisterEffectTypes();
     VSK::RegisterTypes();
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -79,7 +80,7 @@ Key ReadKey(AnimationTrack& track, const DataNode& node, ReadContext& context) {
         case Kind::Int:
             return {static_cast<float>(ReadAs<int>(node, context))};
         case Kind::Sprite:
-            track.field->type->read(&track.sprites.emplace_back(), node, context);
+            track.sprites.push_back(ReadAs<const Sprite*>(node, context));
             return {static_cast<float>(track.sprites.size() - 1)};
         case Kind::Vec2: {
             const auto value = ReadAs<Vec2>(node, context);

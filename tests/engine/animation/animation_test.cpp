@@ -1,6 +1,11 @@
+#include <set>
+
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/timeline.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/stage_fixture.h"
 
 namespace Engine {
@@ -194,6 +199,42 @@ children: [{name: Lid, rotation: 5}, {name: Spout}]
     EXPECT_EQ(pot.Find("Lid")->transform().rotation(), 5);
     EXPECT_THAT([&] { skeleton.SetAnimation(0, "poor", false); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("'pour'")));
+}
+
+TEST_F(AnimationTest, PlayStartsTheParticlesBelowTooAndEachEndsWithItsLifetime) {
+    SceneObject& effect = Spawn(R"(
+components: [{ParticleSystem: {sprite: effects/star, playOnAwake: false, bursts: [{at: 0.5, count: 4}, {count: 3}]}}]
+children: [{name: Trail, components: [{ParticleSystem: {sprite: effects/star, playOnAwake: false, loop: true, rate: 10}}]}]
+)");
+    ParticleSystem& bursts = *effect.GetComponent<ParticleSystem>();
+    const ParticleSystem& trail = *effect.child(0).GetComponent<ParticleSystem>();
+    bursts.Play();
+    for (const int expected : {3, 7, 4, 0, 0}) {
+        RunSeconds(0.4);
+        EXPECT_EQ(bursts.particleCount(), expected);
+    }
+    EXPECT_NEAR(trail.particleCount(), 10, 1);
+
+    bursts.Stop();
+    RunSeconds(1.1);
+    EXPECT_EQ(trail.particleCount(), 0);
+}
+
+TEST_F(AnimationTest, TheShippedClipsOpenADialogFullyAndFlapAButterfly) {
+    SceneObject& page = Spawn("{components: [CanvasGroup, Animator], alpha: 0, children: [{name: Panel}]}");
+    const auto& open = stage.content().Load<AnimationClip>("templates/clips/dialog_open");
+    page.GetComponent<Animator>()->Play(&open);
+    RunSeconds(open.length() + kFrameTime);
+    EXPECT_EQ(page.GetComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(page.child(0).transform().scale(), Vec2(1));
+
+    const auto& wings = *Spawn("use: effects/butterfly").GetComponentInChildren<SpriteRenderer>();
+    std::set<std::string> shown;
+    for (int i = 0; i < 30; ++i) {
+        RunFrames();
+        shown.insert(wings.sprite->name);
+    }
+    EXPECT_THAT(shown, ElementsAre("effects/butterfly_closed", "effects/butterfly_open"));
 }
 
 }  // namespace
