@@ -1,0 +1,56 @@
+#include "bench/benchmark.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr int kBatches = 200;
+constexpr int kCallsPerBatch = 30;
+
+std::atomic<std::size_t> allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+namespace Bench {
+
+std::size_t AllocationCount() {
+    return allocations;
+}
+
+double Milliseconds(Engine::FunctionRef<void()> work) {
+    double quickest = std::numeric_limits<double>::infinity();
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCallsPerBatch; ++i) work();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        quickest = std::min(quickest, taken.count());
+    }
+    return quickest / kCallsPerBatch;
+}
+
+double Allocations(Engine::FunctionRef<void()> work) {
+    const std::size_t before = AllocationCount();
+    for (int i = 0; i < kCallsPerBatch; ++i) work();
+    return static_cast<double>(AllocationCount() - before) / kCallsPerBatch;
+}
+
+}  // namespace Bench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/function_ref.h"
+
+namespace Bench {
+
+/// One measurement, and the most that it may be.
+struct Figure {
+    std::string name;
+    double value = 0;
+    std::optional<double> limit;
+};
+
+using Figures = std::vector<Figure>;
+
+/// Calls of `operator new` so far.
+std::size_t AllocationCount();
+
+/// What one call takes, from the quickest of many batches, since all that a busy machine can do is add to it.
+double Milliseconds(Engine::FunctionRef<void()> work);
+/// Heap allocations per call.
+double Allocations(Engine::FunctionRef<void()> work);
+
+Figures MeasureEngine();
+
+}  // namespace Bench

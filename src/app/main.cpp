@@ -1,0 +1,20 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "app/options.h"
+#include "app/run.h"
+
+int main(int argc, char** argv) {
+    try {
+        const auto parsed = App::ParseOptions(argc, argv);
+        if (const auto* exit = std::get_if<App::Exit>(&parsed)) return exit->status;
+        App::Run(std::get<App::Options>(parsed));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "steepwood: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,61 @@
+#include "app/options.h"
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/folders.h"
+
+namespace App {
+
+namespace {
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+Engine::Vec2i ParseSize(const std::string& text) {
+    Engine::Vec2i size(0);
+    char cross = 0;
+    std::istringstream stream(text);
+    stream >> std::noskipws >> size.x >> cross >> size.y;
+    if (stream && stream.eof() && cross == 'x' && glm::clamp(size, kShortestSide, kLongestSide) == size) return size;
+    throw CLI::ValidationError("--size", fmt::format("expected a size such as 540x960, {} to {} a side, not '{}'",
+                                                     kShortestSide, kLongestSide, text));
+}
+
+}  // namespace
+
+std::variant<Options, Exit> ParseOptions(int argc, const char* const* argv) {
+    Options options{.contentFolder = DefaultContentFolder(), .seed = std::random_device{}()};
+
+    CLI::App parser("Steepwood: a tea garden run by gnomes.", "steepwood");
+    parser
+        .add_option_function<std::string>(
+            "--data-dir", [&](const std::string& folder) { options.dataFolder = folder; },
+            "Where the garden is saved (default: your XDG data folder)")
+        ->option_text("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--content", [&](const std::string& folder) { options.contentFolder = folder; },
+            "Where the configuration, templates and texts are read from")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& size) { options.windowSize = ParseSize(size); },
+            "The window's size (default: 9:16, to fit the screen)")
+        ->option_text("WxH");
+    parser.add_option("--seed", options.seed, "Makes chance repeat itself")->option_text("N");
+
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return Exit{parser.exit(error)};
+    }
+    return options;
+}
+
+}  // namespace App
