@@ -39,22 +39,22 @@ children:
       - rect: {anchor: fill, margin: [60, 240, 60, 40]}
         components: [VerticalLayout: {spacing: 28, alignment: Top}]
         children:
-          - {name: Green, use: widgets/green_button, set: {Label: {text: Claim}}}
-          - {use: widgets/paper_button, set: {Label: {text: Later}}}
-          - {use: widgets/yellow_button, set: {Label: {text: Upgrade}}}
-          - {use: widgets/red_button, set: {Label: {text: Remove}}}
-          - {use: widgets/teal_button, set: {Label: {text: Watch}}}
-          - {use: widgets/purple_button, interactable: false, set: {Label: {text: Fuse}}}
+          - {name: Green, use: widgets/green_button, set: {Label: {key: Claim}}}
+          - {use: widgets/paper_button, set: {Label: {key: Later}}}
+          - {use: widgets/yellow_button, set: {Label: {key: Upgrade}}}
+          - {use: widgets/red_button, set: {Label: {key: Remove}}}
+          - {use: widgets/teal_button, set: {Label: {key: Watch}}}
+          - {use: widgets/purple_button, interactable: false, set: {Label: {key: Fuse}}}
           - {name: Bar, use: widgets/bar, value: 0.02}
           - {name: Volume, use: widgets/slider, maxValue: 10, wholeNumbers: true}
           - {name: Music, use: widgets/toggle}
-          - {name: Field, use: widgets/input_field, set: {Placeholder: {text: Your name}}}
+          - {name: Field, use: widgets/input_field, set: {Placeholder: {key: Your name}}}
           - {name: Tea, use: widgets/dropdown, options: [Mint, Apple, Lemon, Cherry, Peach, Rose, Saffron]}
   - name: Dialog
     use: widgets/dialog
     active: false
     set:
-      Title: {text: Craft}
+      Title: {key: Craft}
       Panel: {rect: {size: [980, 1300]}}
       Back: {onClick: [{target: Dialog, call: SetActive, with: false}]}
     children:
@@ -62,8 +62,8 @@ children:
         - rect: {anchor: top_fill, size: [0, 116]}
           components: [HorizontalLayout: {spacing: 14, controlWidth: true, expandWidth: true}]
           children:
-            - {use: widgets/tab, set: {Label: {text: Garden}, Selected: {active: true}}}
-            - {use: widgets/tab, set: {Label: {text: Lab plants}}}
+            - {use: widgets/tab, set: {Label: {key: Garden}, Selected: {active: true}}}
+            - {use: widgets/tab, set: {Label: {key: Lab plants}}}
         - name: List
           use: widgets/scroll_list
           rect: {margin: [0, 140, 0, 0]}

@@ -43,8 +43,12 @@ void LangerText::UpdateText() {
 }
 
 void LangerText::OnHostEnable() {
-    UpdateText();
-    languageChanged_ = LangerManager::onLanguageChanged.Subscribe([this] { UpdateText(); });
+    // Without a key the label is left to whoever else writes it, such as a button that shows a price.
+    const auto refresh = [this] {
+        if (!key.empty()) UpdateText();
+    };
+    refresh();
+    languageChanged_ = LangerManager::onLanguageChanged.Subscribe(refresh);
 }
 
 void LangerText::OnEditorValidate() {
