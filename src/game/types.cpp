@@ -5,11 +5,13 @@ void VSK::RegisterTypes() {
     RegisterBuildeeTypes();
     RegisterDialogTypes();
     RegisterFlaggerTypes();
+    RegisterHomeTypes();
     RegisterMainTypes();
     RegisterNotificationTypes();
     RegisterNumberTypes();
     RegisterPlantTypes();
     RegisterRoadmapTypes();
+    RegisterSceneTypes();
     RegisterTeaTypes();
     RegisterTurbineTypes();
     RegisterWorldTypes();

@@ -1,8 +1,10 @@
 #include "game/types.h"
+#include "game/audio/ui_audio.h"
 
 #include "game/audio/audio_manager.h"
 #include "game/audio/settings.h"
 
 void VSK::RegisterAudioTypes() {
     Register<AudioManager, SettingsConfig>();
+    Register<UIAudioPlayer, ViewAudio, AudioButton>();
 }

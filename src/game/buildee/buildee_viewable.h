@@ -6,11 +6,14 @@
 namespace VSK {
 
 class Buildee;
+class BuildeeCursorItemViewable;
 class SlotViewable;
 
 /// A building as it is shown on its slot.
 class BuildeeViewable : public Viewable {
 public:
+    using CursorItems = std::vector<std::shared_ptr<BuildeeCursorItemViewable>>;
+
     static void Describe(Type<BuildeeViewable>& type);
 
     StateSelector<bool> activated;
@@ -22,10 +25,13 @@ public:
     SlotViewable& slot() const { return *slot_; }
 
     void _Setup(Buildee& buildee, SlotViewable& slot);
+    CursorItems _GetCursorItems();
 
 protected:
     /// Where a kind builds its own states.
     virtual void Setup() {}
+    /// By default one item, which opens the building's page.
+    virtual void GetCursorItems(CursorItems& items);
 
 private:
     Buildee* buildee_ = nullptr;

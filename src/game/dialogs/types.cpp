@@ -1,8 +1,10 @@
 #include "game/types.h"
+#include "game/dialogs/toaster_view.h"
 
 #include "game/dialogs/alert_page.h"
 #include "game/dialogs/confirmation_page.h"
 
 void VSK::RegisterDialogTypes() {
     Register<AlertPageView, ConfirmationPageView>();
+    Register<ToasterView, ToastItemView>();
 }

@@ -1,5 +1,7 @@
 #include "game/main/game_page.h"
 
+#include "corvane/members/view_members.h"
+#include "game/buildee/buildee_cursor.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
 #include "game/world/world_viewable.h"
@@ -8,6 +10,7 @@ namespace VSK {
 
 void GamePage::Describe(Type<GamePage>& type) {
     type.Base<Page>();
+    type.Field("cursor", &GamePage::cursor, ViewCrewAttribute{});
     type.Field("world", &GamePage::world);
 }
 
@@ -20,6 +23,7 @@ World& GamePage::shownWorld() const {
 
 void GamePage::OnContext() {
     Page::OnContext();
+    cursor = std::make_shared<BuildeeCursorViewable>();
     context().Put(world.value());
 }
 

@@ -8,6 +8,7 @@
 namespace VSK {
 
 class Area;
+class BuildeeCursorViewable;
 class GameViewable;
 class Slot;
 class World;
@@ -24,6 +25,7 @@ public:
     static World& OfWorld(const Context& context) { return context.Require<GamePage>().shownWorld(); }
 
     GameViewable& game;
+    std::shared_ptr<BuildeeCursorViewable> cursor;
     State<std::shared_ptr<WorldViewable>> world;
     Event<Slot&> onMoveToSlot;
     Event<Area&> onMoveToArea;

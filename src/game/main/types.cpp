@@ -1,4 +1,5 @@
 #include "game/types.h"
+#include "game/main/game_page_view.h"
 
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
@@ -6,4 +7,5 @@
 
 void VSK::RegisterMainTypes() {
     Register<Main, TimeHandlerView, GameConfig, GameView>();
+    Register<GamePageView>();
 }

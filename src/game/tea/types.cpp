@@ -1,7 +1,7 @@
 #include "game/types.h"
 
 #include "game/plant/plant_kinds.h"
-#include "game/tea/tea_machine.h"
+#include "game/tea/tea_machine_view.h"
 
 #define VSK_DECLARE_TEA(Kind)                                 \
     namespace VSK::Teas::Kind {                               \
@@ -16,7 +16,7 @@
 VSK_PLANT_KINDS(VSK_DECLARE_TEA)
 
 void VSK::RegisterTeaTypes() {
-    Register<TeaEntry, TeaMachine, TeaMachineConfig>();
+    Register<TeaEntry, TeaMachine, TeaMachineConfig, TeaMachineView>();
 #define VSK_REGISTER_TEA(Kind) Register<Teas::Kind::Kind##TeaConfig>();
     VSK_PLANT_KINDS(VSK_REGISTER_TEA)
 }

@@ -1,0 +1,7 @@
+#include "game/types.h"
+
+#include "game/home/home_page.h"
+
+void VSK::RegisterHomeTypes() {
+    Register<HomePageView>();
+}

@@ -1,0 +1,105 @@
+#include "game/main/game_page_view.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/scene/world_locator.h"
+#include "utility/camera/the_camera.h"
+#include "utility/input/drag_rect.h"
+
+namespace VSK {
+
+void GamePageView::Describe(Type<GamePageView>& type) {
+    type.Base<ViewOf>();
+    type.Field("world", &GamePageView::world);
+    type.Field("dragRect", &GamePageView::dragRect);
+    type.Field("cam", &GamePageView::cam);
+    type.Field("cameraAnchor", &GamePageView::cameraAnchor);
+    type.Field("audioListener", &GamePageView::audioListener);
+    type.Field("worldAnchor", &GamePageView::worldAnchor);
+    type.Field("a", &GamePageView::a);
+    type.Field("b", &GamePageView::b);
+    type.Field("animationCurve", &GamePageView::animationCurve);
+    type.Field("slotZoom", &GamePageView::slotZoom);
+    type.Field("areaZoom", &GamePageView::areaZoom);
+    type.Field("camSizeRange", &GamePageView::camSizeRange);
+    type.Field("speed", &GamePageView::speed);
+    type.Field("zoomSpeed", &GamePageView::zoomSpeed);
+}
+
+void GamePageView::OnEditorValidate() {
+    Require(dragRect, "dragRect");
+    Require(cam, "cam");
+    Require(cameraAnchor, "cameraAnchor");
+    Require(audioListener, "audioListener");
+    Require(worldAnchor, "worldAnchor");
+    Require(a, "a");
+    Require(b, "b");
+    if (camSizeRange.x <= 0 || camSizeRange.x > camSizeRange.y) throw std::invalid_argument("'camSizeRange' is empty");
+}
+
+void GamePageView::OnViewOpen() {
+    WhileOpen(viewable().onMoveToSlot.Subscribe([this](const Slot& slot) { MoveToSlot(slot); }));
+    WhileOpen(viewable().onMoveToArea.Subscribe([this](const Area& area) { MoveToArea(area); }));
+}
+
+void GamePageView::OnRender() {
+    world.Render(viewable().world.value());
+}
+
+void GamePageView::OnHostEnable() {
+    View::OnHostEnable();
+    cam->Activate();
+}
+
+void GamePageView::MoveToSlot(const Slot& slot) {
+    MoveToView(world.first() ? world.first()->GetSlotView(slot) : nullptr, slotZoom);
+}
+
+void GamePageView::MoveToArea(const Area& area) {
+    MoveToView(world.first() ? world.first()->GetAreaView(area) : nullptr, areaZoom);
+}
+
+void GamePageView::MoveToView(const View* view, float zoom) {
+    MoveTo(view ? view->transform().position() : cameraAnchor->position(), zoom);
+}
+
+void GamePageView::MoveTo(Vec3 position, float zoom) {
+    move_ = Move{Time::Now(), cameraAnchor->position(), position, cam->cam()->orthographicSize, zoom};
+    ClampCamera();
+}
+
+void GamePageView::OnHostLateFrame() {
+    View::OnHostLateFrame();
+
+    Camera& camera = *cam->cam();
+    const float size =
+        std::clamp(camera.orthographicSize - dragRect->zoomDeltaNormalized * zoomSpeed, camSizeRange.x, camSizeRange.y);
+    camera.orthographicSize = size;
+    cameraAnchor->SetLocalPosition(cameraAnchor->localPosition() - Vec3(size * speed * dragRect->deltaNormalized, 0));
+    camera.transform().SetLocalPosition({0, 0, -size});
+    AdvanceMove();
+    ClampCamera();
+
+    // The listener hangs over the middle of the view, square to the sloping ground.
+    const float tilt = std::atan(worldAnchor->slope);
+    audioListener->SetPosition(cameraAnchor->position() + size * Vec3(0, std::sin(tilt), -std::cos(tilt)));
+}
+
+void GamePageView::AdvanceMove() {
+    if (!move_) return;
+    const float progress = Clamp01(animationCurve.Evaluate(static_cast<float>(Time::Now() - move_->startTime)));
+    cameraAnchor->SetPosition(Lerp(move_->startPosition, move_->targetPosition, progress));
+    cam->cam()->orthographicSize = std::lerp(move_->startZoom, move_->targetZoom, progress);
+    if (progress >= 1) move_.reset();
+}
+
+/// A view that is larger than the bounds keeps to their right and bottom edges.
+void GamePageView::ClampCamera() const {
+    const Rect seen = cam->cam()->WorldBounds();
+    const Vec2 under = glm::min(seen.min - Vec2(a->position()), 0.0f);
+    const Vec2 over = glm::max(seen.max - Vec2(b->position()), 0.0f);
+    const Vec3 correction(over.x > 0 ? over.x : under.x, under.y < 0 ? under.y : over.y, 0);
+    cameraAnchor->SetLocalPosition(cameraAnchor->localPosition() - correction);
+}
+
+}  // namespace VSK
