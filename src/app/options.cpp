@@ -49,9 +49,17 @@ std::variant<Options, Exit> ParseOptions(int argc, const char* const* argv) {
             "The window's size (default: 9:16, to fit the screen)")
         ->option_text("WxH");
     parser.add_option("--seed", options.seed, "Makes chance repeat itself")->option_text("N");
+    parser
+        .add_option("--time-host", options.timeHosts,
+                    "A time service: once for all three providers, or three times for one each")
+        ->allow_extra_args(false)
+        ->option_text("URL");
 
     try {
         parser.parse(argc, argv);
+        if (options.timeHosts.size() == 2 || options.timeHosts.size() > 3) {
+            throw CLI::ValidationError("--time-host", "give it once or three times");
+        }
     } catch (const CLI::ParseError& error) {
         return Exit{parser.exit(error)};
     }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -15,6 +17,8 @@ struct Options {
     std::filesystem::path contentFolder;
     std::optional<Engine::Vec2i> windowSize;
     std::uint64_t seed = 0;
+    /// In place of those in the content, unless empty.
+    std::vector<std::string> timeHosts;
 };
 
 /// The program has answered or complained, and ends with this status.

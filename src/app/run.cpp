@@ -5,6 +5,7 @@
 #include "app/types.h"
 #include "engine/content/content.h"
 #include "engine/scene/stage.h"
+#include "game/main/main.h"
 #include "platform/desktop_host.h"
 #include "platform/paths.h"
 
@@ -46,6 +47,8 @@ void Run(const Options& options) {
     Platform::Window& window = desktop.window();
     Engine::Stage stage(desktop.host(), {options.contentFolder, BakedFolder(), options.seed});
     LoadGame(stage);
+    auto* main = stage.scene().FindComponent<VSK::Main>();
+    if (main && !options.timeHosts.empty()) main->timeHosts = options.timeHosts;
 
     while (HandleEvents(window, stage)) {
         if (stage.paused()) {

@@ -1,0 +1,41 @@
+#include <fstream>
+
+#include "app/folders.h"
+#include "tests/app/program_fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(ProgramTest, PlaysInAWindowAndKeepsTheGardenWhenTerminated) {
+    Process game = Start();
+    // The first cup is the first thing to be saved.
+    ASSERT_TRUE(Eventually([&] { return !game.running() || !StoredGame().is_null(); }));
+    ASSERT_TRUE(game.running()) << game.Output();
+
+    Process second = Start();
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("already running"));
+
+    Operate({"mousemove", "130", "240", "click", "5", "mousedown", "1", "mousemove", "100", "300", "mouseup", "1"});
+    const auto timeBefore = StoredGame()["time"];
+
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
+    EXPECT_GT(StoredGame()["time"], timeBefore);
+    EXPECT_EQ(StoredGame()["worlds"]["garden"]["entities"][0]["key"], "tea_machine");
+}
+
+TEST_F(ProgramTest, AMistakeInTheContentNamesItsPlaceAndTheNearestName) {
+    const auto content = scratch.path / "content";
+    std::filesystem::copy(App::DefaultContentFolder(), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "templates/typo.yaml") << "use: world/sprite\nsprite: icons/con\n";
+
+    Process game = Start({"--content", "content"});
+
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), HasSubstr("templates/typo.yaml:2: unknown sprite 'icons/con'; did you mean 'icons/coin'?"));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/render/camera.h"
+#include "game/buildee/buildee.h"
+#include "game/buildee/buildee_view.h"
+#include "game/dialogs/confirmation_page.h"
+#include "game/dialogs/toaster.h"
+#include "game/main/game_viewable.h"
+#include "game/numbers/level.h"
+#include "game/world/area.h"
+#include "tests/play/garden.h"
+#include "tests/support/stage_fixture.h"
+
+namespace VSK {
+namespace {
+
+/// Stands a building on a slot without any of the flow of buying it.
+Buildee& Stand(World& world, const EntityConfig& kind, Slot& slot) {
+    auto& buildee = dynamic_cast<Buildee&>(world.AddEntity(kind));
+    slot.area().unlocked.SetValue(true);
+    slot.buildee.SetValue(&buildee);
+    return buildee;
+}
+
+TEST(WorldJourney, TheCameraFollowsDragWheelAndPinchWithinItsBounds) {
+    Player player;
+    player.Wait(0.5);
+    player.Screenshot("world_start");
+    const Camera& camera = *Camera::Main();
+    const Vec2 before = player.PlaceOf("Statue");
+
+    player.DragAt({270, 600}, {170, 500});
+    EXPECT_LT(glm::distance(player.PlaceOf("Statue"), before - Vec2(100)), 2);
+
+    const float zoom = camera.orthographicSize;
+    player.Pinch("Touch", 1.5f);
+    EXPECT_LT(camera.orthographicSize, zoom);
+    player.Wheel("Touch", -30);
+    EXPECT_EQ(camera.orthographicSize, 20);
+    player.Screenshot("world_zoomed_out");
+
+    for (int i = 0; i < 4; ++i) player.DragAt({400, 700}, {140, 350});
+    EXPECT_LT(glm::distance(camera.WorldBounds().max, Vec2(player.Find("TopRight").transform().position())), 0.01);
+    player.Screenshot("world_top_right");
+}
+
+TEST(WorldJourney, EveryKindOfBuildingStandsInTheGardenAndIsThereAfterARestart) {
+    Player player({.size = {1080, 1440}});
+    World& world = WorldOf(player);
+    for (const EntityEntry* entry : GameOf(player).config().entities) {
+        if (entry->config().key() == "tea_machine" || !dynamic_cast<const BuildeeEntry*>(entry)) continue;
+        if (world.IsSlotsFull()) world.UnlockEdgeArea();
+        Buildee& buildee = Stand(world, entry->config(), *world.GetEmptySlot());
+        if (auto* upgradable = dynamic_cast<IUpgradable*>(&buildee)) upgradable->level().level.SetValue(20);
+    }
+    const std::size_t buildings = world.GetEntities<Buildee>().size();
+
+    player.Restart();
+    player.Wait(5);
+    player.Wheel("Touch", -30);
+    player.Screenshot("world_full");
+
+    EXPECT_EQ(player.stage().scene().FindComponents<BuildeeView>().size(), buildings);
+}
+
+TEST(WorldJourney, APlantGrowsOnceItIsActivatedAndAnEmptiedSlotShowsNothing) {
+    Player player;
+    World& world = WorldOf(player);
+    Slot& slot = *world.GetEmptySlot();
+    Stand(world, GameOf(player).config().GetEntityKey("apple")->config(), slot).activateLeftTime.SetValue(90);
+
+    player.Wait(1.2);
+    EXPECT_EQ(player.TextOf("ApplePlant/ActivationLeftTime"), "00:00:01");
+    player.Screenshot("world_activating");
+    player.Wait(2.5);
+    EXPECT_TRUE(player.IsVisible("ApplePlant/Stage1"));
+    EXPECT_FALSE(player.IsVisible("ApplePlant/Sprout"));
+
+    slot.buildee.SetValue(nullptr);
+    player.WaitFrames();
+    EXPECT_FALSE(player.IsVisible("ApplePlant"));
+}
+
+TEST(WorldJourney, AQuestionLeftByTheBackKeyIsANoAndToastsPass) {
+    Player player;
+    std::string answers;
+    const auto ask = [&] {
+        ConfirmationPage::Ask(GameOf(player).context(), "More tea?", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+        player.Wait(0.5);
+    };
+
+    for (const char* text : {"One", "Two", "Three"}) Toaster::Toast(GameOf(player).context(), text);
+    ask();
+    EXPECT_TRUE(player.Sees("Three"));
+    player.Screenshot("confirmation");
+    player.PressKey(Platform::Key::Escape);
+    player.Wait(2);
+    ask();
+    player.Tap("Confirm");
+
+    EXPECT_EQ(answers, "ny");
+    EXPECT_FALSE(player.Sees("Three"));
+}
+
+TEST(WorldJourney, WithoutAConnectionTheSyncScreenSaysSo) {
+    Player player({.prepare = [](Stage& stage) {
+        stage.content().Load<Main>("templates/scenes/main").timeHosts = {"http://127.0.0.1:1"};
+    }});
+
+    player.WaitUntil([&] { return player.Sees("No connection"); }, 600);
+
+    player.Screenshot("sync_offline");
+}
+
+}  // namespace
+}  // namespace VSK
