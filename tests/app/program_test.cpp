@@ -35,7 +35,8 @@ TEST_F(ProgramTest, AMistakeInTheContentNamesItsPlaceAndTheNearestName) {
     Process game = Start({"--content", "content"});
 
     EXPECT_EQ(game.Wait(), 1);
-    EXPECT_THAT(game.Output(), HasSubstr("templates/typo.yaml:2: unknown sprite 'icons/con'; did you mean 'icons/coin'?"));
+    EXPECT_THAT(game.Output(),
+                HasSubstr("templates/typo.yaml:2: unknown sprite 'icons/con'; did you mean 'icons/coin'?"));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ void UpgradeCursorItemViewable::Describe(Type<UpgradeCursorItemViewable>& type) 
 }
 
 UpgradeCursorItemViewable::UpgradeCursorItemViewable(IUpgradable& shown)
-    : upgradable(shown), level([this] { return Format("L. {0}", upgradable.level().level + 1); }, shown.level().level) {}
+    : upgradable(shown),
+      level([this] { return Format("L. {0}", upgradable.level().level + 1); }, shown.level().level) {}
 
 void OpenCursorItemViewable::Describe(Type<OpenCursorItemViewable>& type) {
     type.Base<Viewable>();

@@ -1,8 +1,8 @@
 #include "game/types.h"
-#include "game/dialogs/toaster_view.h"
 
 #include "game/dialogs/alert_page.h"
 #include "game/dialogs/confirmation_page.h"
+#include "game/dialogs/toaster_view.h"
 
 void VSK::RegisterDialogTypes() {
     Register<AlertPageView, ConfirmationPageView>();

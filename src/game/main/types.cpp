@@ -1,7 +1,7 @@
 #include "game/types.h"
-#include "game/main/game_page_view.h"
 
 #include "game/main/game.h"
+#include "game/main/game_page_view.h"
 #include "game/main/game_viewable.h"
 #include "game/main/main.h"
 

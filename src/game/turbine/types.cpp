@@ -9,7 +9,7 @@
     namespace VSK::Turbines::Kind {                                                                                   \
     class Kind##Turbine final : public Turbine {};                                                                    \
     class Kind##TurbineViewable final : public TurbineViewable {};                                                    \
-    class Kind##TurbineView final : public TurbineViewOf<Kind##TurbineViewable> {}; \
+    class Kind##TurbineView final : public TurbineViewOf<Kind##TurbineViewable> {};                                   \
     class Kind##TurbineConfig final : public BuildeeKindConfig<TurbineConfig, Kind##Turbine, Kind##TurbineViewable> { \
     };                                                                                                                \
     }
@@ -17,6 +17,7 @@ VSK_TURBINE_KINDS(VSK_DECLARE_TURBINE)
 
 void VSK::RegisterTurbineTypes() {
     Register<TurbineEntry, TurbineConfig, TurbineView>();
-#define VSK_REGISTER_TURBINE(Kind) Register<Turbines::Kind::Kind##Turbine, Turbines::Kind::Kind##TurbineConfig, Turbines::Kind::Kind##TurbineView>();
+#define VSK_REGISTER_TURBINE(Kind) \
+    Register<Turbines::Kind::Kind##Turbine, Turbines::Kind::Kind##TurbineConfig, Turbines::Kind::Kind##TurbineView>();
     VSK_TURBINE_KINDS(VSK_REGISTER_TURBINE)
 }
