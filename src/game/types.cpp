@@ -1,6 +1,7 @@
 #include "game/types.h"
 
 void VSK::RegisterTypes() {
+    RegisterAdTypes();
     RegisterAudioTypes();
     RegisterBuildeeTypes();
     RegisterDialogTypes();

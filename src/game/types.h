@@ -6,6 +6,7 @@ namespace VSK {
 void RegisterTypes();
 
 // One per folder, each defined in that folder's types.cpp.
+void RegisterAdTypes();
 void RegisterAudioTypes();
 void RegisterBuildeeTypes();
 void RegisterDialogTypes();

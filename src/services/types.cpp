@@ -1,5 +1,8 @@
 #include "services/types.h"
 
+#include "services/network/event_analytics_service.h"
+#include "services/network/network_ad_service.h"
+#include "services/sample/sample_ad_service.h"
 #include "services/sample/sample_analytics_service.h"
 
 namespace ServiceSystem {
@@ -7,7 +10,8 @@ namespace ServiceSystem {
 void RegisterTypes() {
     using Engine::Register;
     Register<ServiceManager, ServiceManagerConfig, GameService>();
-    Register<Sample::SampleAnalyticsService>();
+    Register<NetworkAdService, EventAnalyticsService>();
+    Register<Sample::SampleAdService, Sample::SampleAdManager, Sample::SampleAnalyticsService>();
 }
 
 }  // namespace ServiceSystem

@@ -1,5 +1,6 @@
 #include "game/main/game.h"
 
+#include "game/ads/no_ad.h"
 #include "game/flagger/flagger.h"
 #include "game/main/game_page.h"
 #include "game/main/game_viewable.h"
@@ -35,6 +36,7 @@ void GameConfig::Describe(Type<GameConfig>& type) {
     type.Field("maxComebackTime", &GameConfig::maxComebackTime);
     type.Field("openingTime", &GameConfig::openingTime);
     type.Field("settings", &GameConfig::settings);
+    type.Field("noAd", &GameConfig::noAd);
     type.Field("notificationManager", &GameConfig::notificationManager);
     type.Field("flagger", &GameConfig::flagger);
     type.Field("worlds", &GameConfig::worlds);
@@ -61,6 +63,7 @@ const TeaEntry* GameConfig::GetTeaKey(std::string_view key) const {
 void GameConfig::OnEditorValidate() {
     RequireAtLeast(tps, 1, "tps");
     Require(settings, "settings");
+    Require(noAd, "noAd");
     Require(notificationManager, "notificationManager");
     Require(flagger, "flagger");
     if (worlds.empty()) throw std::invalid_argument("'worlds' is empty");
@@ -90,6 +93,7 @@ void Game::OnContext() {
     gems.onChanged.AddListener([this] { signalBroker.Call(ResourceChangedSignal{}, this); });
 
     settings = CreateThing<Settings>(*config().settings);
+    noAd = CreateThing<NoAd>(*config().noAd);
     flagger = CreateThing<Flagger>(*config().flagger);
     notificationManager = CreateThing<NotificationManager>(*config().notificationManager);
     worlds = CreateThings<World>(config().worlds);
@@ -166,7 +170,7 @@ void Game::SaveNow(DateTime playedUntil) {
 }
 
 GameData Game::SaveData() const {
-    GameData data{GetNowTicks(), gems, settings->SaveData()};
+    GameData data{GetNowTicks(), gems, settings->SaveData(), noAd->SaveData()};
     data.worlds = SaveByKey(worlds);
     return data;
 }
@@ -174,6 +178,7 @@ GameData Game::SaveData() const {
 void Game::LoadData(const GameData& data) {
     gems.SetValue(repairs_.Clamp("gems", data.gems));
     repairs_.Load("settings", *settings, data.settings);
+    repairs_.Load("noAd", *noAd, data.noAd);
     LoadByKey(worlds, data.worlds, context());
 }
 

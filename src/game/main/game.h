@@ -19,6 +19,8 @@ class Flagger;
 class FlaggerConfig;
 class GameDataLoader;
 class GameViewable;
+class NoAd;
+class NoAdConfig;
 class NotificationManager;
 class NotificationManagerConfig;
 class Settings;
@@ -36,6 +38,7 @@ public:
     float openingTime = 4;
 
     const SettingsConfig* settings = nullptr;
+    const NoAdConfig* noAd = nullptr;
     const NotificationManagerConfig* notificationManager = nullptr;
     const FlaggerConfig* flagger = nullptr;
 
@@ -78,6 +81,7 @@ public:
     Event<> onTick;
 
     std::shared_ptr<Settings> settings;
+    std::shared_ptr<NoAd> noAd;
     std::shared_ptr<Flagger> flagger;
     std::shared_ptr<NotificationManager> notificationManager;
 

@@ -19,6 +19,7 @@ void GameData::Describe(Type<GameData>& type) {
     type.Field("time", &GameData::time, JsonDataAttribute{});
     type.Field("gems", &GameData::gems, JsonDataAttribute{});
     type.Field("settings", &GameData::settings, JsonDataAttribute{});
+    type.Field("noAd", &GameData::noAd, JsonDataAttribute{});
     type.Field("worlds", &GameData::worlds, JsonDataAttribute{});
 }
 

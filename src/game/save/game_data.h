@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/ads/no_ad.h"
 #include "game/audio/settings.h"
 #include "game/roadmap/roadmap.h"
 #include "game/save/data_loader.h"
@@ -37,6 +38,7 @@ struct GameData {
     std::int64_t time = 0;  ///< In 100-nanosecond ticks since the start of year 1.
     double gems = 0;
     std::optional<SettingsData> settings;
+    std::optional<NoAdData> noAd;
 
     JsonMap<WorldData> worlds;
 };

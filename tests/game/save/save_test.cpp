@@ -59,7 +59,7 @@ protected:
 TEST_F(SaveTest, TheDocumentHasItsKeysInOrder) {
     const Json& garden = good["worlds"]["garden"];
 
-    EXPECT_THAT(KeysOf(good), ElementsAre("time", "gems", "settings", "worlds"));
+    EXPECT_THAT(KeysOf(good), ElementsAre("time", "gems", "settings", "noAd", "worlds"));
     EXPECT_THAT(KeysOf(garden), ElementsAre("coins", "energy", "fusion", "level", "comebackTime", "lastId", "areas",
                                             "roadmap", "entities", "teas"));
     EXPECT_THAT(KeysOf(garden["areas"]["home_glade"]), ElementsAre("unlocked", "slots"));
