@@ -11,6 +11,7 @@ void VSK::RegisterTypes() {
     RegisterNotificationTypes();
     RegisterNumberTypes();
     RegisterPlantTypes();
+    RegisterRewardTypes();
     RegisterRoadmapTypes();
     RegisterSceneTypes();
     RegisterTeaTypes();

@@ -16,6 +16,7 @@ void RegisterMainTypes();
 void RegisterNotificationTypes();
 void RegisterNumberTypes();
 void RegisterPlantTypes();
+void RegisterRewardTypes();
 void RegisterRoadmapTypes();
 void RegisterSceneTypes();
 void RegisterTeaTypes();

@@ -5,6 +5,8 @@
 #include "game/home/home_page.h"
 #include "game/main/game.h"
 #include "game/main/game_page.h"
+#include "game/rewards/claim_floater.h"
+#include "game/rewards/comeback_page.h"
 
 namespace VSK {
 
@@ -12,11 +14,13 @@ void GameViewable::Describe(Type<GameViewable>& type) {
     type.Base<Viewable>();
     type.Field("navigator", &GameViewable::navigator, ViewCrewAttribute{});
     type.Field("toaster", &GameViewable::toaster, ViewCrewAttribute{});
+    type.Field("claimFloater", &GameViewable::claimFloater, ViewCrewAttribute{});
 }
 
 void GameViewable::OnContext() {
     navigator = context().Put(std::make_shared<NavigatorViewable>());
     toaster = context().Put(std::make_shared<ToasterViewable>());
+    claimFloater = context().Put(std::make_shared<ClaimFloaterViewable>());
 
     context().Keep(navigator->onStackChanged.Subscribe(
         [this] { game.signalBroker.Call(NavigatorChangedSignal{.navigator = *navigator}, this); }));
@@ -37,6 +41,8 @@ void GameViewable::OnLoad() {
     OnReturn();
 }
 
-void GameViewable::OnReturn() {}
+void GameViewable::OnReturn() {
+    ComebackPage::Do(gamePage->shownWorld());
+}
 
 }  // namespace VSK

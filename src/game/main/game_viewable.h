@@ -8,6 +8,7 @@
 
 namespace VSK {
 
+class ClaimFloaterViewable;
 class Game;
 class GamePage;
 class HomePage;
@@ -26,6 +27,7 @@ public:
     Game& game;
     std::shared_ptr<NavigatorViewable> navigator;
     std::shared_ptr<ToasterViewable> toaster;
+    std::shared_ptr<ClaimFloaterViewable> claimFloater;
 
     Event<SlotViewable&> onSlotSelected;
     std::shared_ptr<GamePage> gamePage;

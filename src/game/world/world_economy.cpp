@@ -1,8 +1,10 @@
 #include "game/audio/audio_manager.h"
 #include "game/buildee/buildee.h"
 #include "game/main/game.h"
+#include "game/main/game_viewable.h"
 #include "game/numbers/level.h"
 #include "game/numbers/number.h"
+#include "game/rewards/reward_page.h"
 #include "game/tea/tea.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
@@ -101,6 +103,8 @@ void World::GiveRewards(std::span<const Reward> rewards, std::string_view source
                                      "reward", source);
     }
     if (!showPage) return;
+    game_->viewable->navigatorContext().PushDialog(
+        std::make_shared<RewardPage>(context(), rewards, std::string(source)));
     game_->Save();
     AudioManager::PlayUI(config().audioReward);
 }
