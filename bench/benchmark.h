@@ -27,5 +27,6 @@ double Milliseconds(Engine::FunctionRef<void()> work);
 double Allocations(Engine::FunctionRef<void()> work);
 
 Figures MeasureEngine();
+Figures MeasureFramework();
 
 }  // namespace Bench

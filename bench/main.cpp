@@ -18,6 +18,7 @@ struct Benchmark {
 
 constexpr std::array kBenchmarks = {
     Benchmark{"engine", Bench::MeasureEngine},
+    Benchmark{"framework", Bench::MeasureFramework},
 };
 
 /// Answers whether every figure kept its limit.

@@ -10,9 +10,11 @@
 #include "utility/layout/animator_lister.h"
 #include "utility/layout/content_size_fitter_helper.h"
 #include "utility/layout/transform_curve_lerp.h"
+#include "utility/recycler/recycler_samples.h"
 
 void RegisterUtilityTypes() {
     Engine::Register<TheCamera, UhCamera, TheCameraCanvas>();
     Engine::Register<DragRect, RealClick, ResizeableTab, Joystick>();
     Engine::Register<AdjustGridLayoutCellSize, ContentSizeFitterHelper, TransformCurveLerp, AnimatorLister>();
+    Engine::Register<RecyclerListLoader, RecyclerListItem, RecyclerListItemTest, RecyclerViewTest>();
 }

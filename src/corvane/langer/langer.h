@@ -5,14 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "corvane/langer/text_key.h"
 #include "engine/content/content.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace Corvane::inline Langer {
 
-/// On a text field of a designer asset: it holds a text key, so that a missing text can be found.
-struct TextKeyAttribute : Engine::Mark {};
 
 /// A language is the asset itself.
 class LangerLanguage final : public Engine::Component {};

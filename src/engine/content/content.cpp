@@ -94,6 +94,12 @@ public:
         return *file.asset;
     }
 
+    std::vector<const Component*> BuiltComponents() const {
+        std::vector<const Component*> components;
+        for (const auto& [component, origin] : origins_) components.push_back(component);
+        return components;
+    }
+
     std::string OriginOf(const Component& component) const {
         const auto origin = origins_.find(&component);
         if (origin == origins_.end()) return component.ToString();
@@ -321,6 +327,10 @@ std::vector<std::string> Content::List(std::string_view folder) {
 
 void Content::AddFile(std::string path, std::string text) {
     loader_->Add(std::move(path), std::move(text));
+}
+
+std::vector<const Component*> Content::BuiltComponents() const {
+    return loader_->BuiltComponents();
 }
 
 std::string Content::OriginOf(const Component& component) const {

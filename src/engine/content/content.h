@@ -39,6 +39,9 @@ public:
     /// Adds a file that is not on the disk, such as "templates/door.yaml" or "text/en.txt".
     void AddFile(std::string path, std::string text);
 
+    /// Of every file built so far, those spelt out in place included; in no particular order.
+    std::vector<const Component*> BuiltComponents() const;
+
     /// The file and line that made a component of a template, for error messages.
     std::string OriginOf(const Component& component) const;
 

@@ -45,7 +45,7 @@ components:
   - ContentSizeFitter: {verticalFit: Preferred}
 children:
   - components: [VerticalLayout: {padding: 10, controlWidth: true, controlHeight: true}]
-    children: [{name: Text, use: text/body, text: Tea}]
+    children: [{name: Text, components: [Label: {wrap: true}], text: Tea}]
   - {name: Last, components: [LayoutElement: {minHeight: 50}]}
 )");
     RunFrames();
