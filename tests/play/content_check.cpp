@@ -14,11 +14,13 @@ using namespace Corvane;
 using Engine::Component;
 
 bool HasBinder(const Component& component) {
-    return std::ranges::any_of(component.object().root().GetComponentsInChildren<MemberBinder>(Engine::Inactive::Include),
-                               [&](const MemberBinder* binder) { return binder->target == &component; });
+    return std::ranges::any_of(
+        component.object().root().GetComponentsInChildren<MemberBinder>(Engine::Inactive::Include),
+        [&](const MemberBinder* binder) { return binder->target == &component; });
 }
 
-std::vector<std::string> FaultsOf(const Component& component, const LangerSource& texts, const LangerLanguage& english) {
+std::vector<std::string> FaultsOf(const Component& component, const LangerSource& texts,
+                                  const LangerLanguage& english) {
     std::vector<std::string> faults;
     const Engine::TypeInfo& type = Engine::TypeOf(component);
     if (const auto* binder = dynamic_cast<const MemberBinder*>(&component)) {

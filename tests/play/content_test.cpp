@@ -75,13 +75,12 @@ TEST_F(ContentCheck, ReportsEachKindOfFault) {
 
     auto faults = FindContentFaults(stage.content(), std::array{&Engine::TypeOf<ForgottenView>()});
     for (const std::string& known : shipped) std::erase(faults, known);
-    EXPECT_THAT(faults, testing::UnorderedElementsAre("templates/sample3.yaml:2: Misspelt: 'Count' binds nothing",
-                                                      EndsWith("NoButton: 'Back' binds nothing"),
-                                                      EndsWith("Loose: JarPageView has no MemberBinder"),
-                                                      EndsWith("Sign: the key 'no_sign' has no text"),
-                                                      EndsWith("Jar: the key 'no_title' has no text"),
-                                                      EndsWith("refill: the key 'no_line' has no text"),
-                                                      "ForgottenView has no template"));
+    EXPECT_THAT(faults,
+                testing::UnorderedElementsAre(
+                    "templates/sample3.yaml:2: Misspelt: 'Count' binds nothing",
+                    EndsWith("NoButton: 'Back' binds nothing"), EndsWith("Loose: JarPageView has no MemberBinder"),
+                    EndsWith("Sign: the key 'no_sign' has no text"), EndsWith("Jar: the key 'no_title' has no text"),
+                    EndsWith("refill: the key 'no_line' has no text"), "ForgottenView has no template"));
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ components:
     {"text/en/sample.txt",
      "mint=Mint\nsage=Sage\nlime=Lime\nturn=Turn\nkettle=Kettle\nledger=Ledger\nhoney={0} spoons of honey"},
     {"text/fr/sample.txt",
-     "mint=Menthe\nsage=Sauge\nlime=Tilleul\nturn=Tourner\nkettle=Bouilloire\nledger=Registre\nhoney={0} cuillères de miel"},
+     "mint=Menthe\nsage=Sauge\nlime=Tilleul\nturn=Tourner\nkettle=Bouilloire\nledger=Registre\nhoney={0} cuillères de "
+     "miel"},
 };
 
 void AddSamples(Engine::Stage& stage) {

@@ -12,7 +12,6 @@
 
 namespace Corvane::inline Langer {
 
-
 /// A language is the asset itself.
 class LangerLanguage final : public Engine::Component {};
 

@@ -24,7 +24,9 @@ public:
     template <class V>
     TextKeyAttribute For() const {
         TextKeyAttribute mark;
-        mark.visitField_ = [](const void* field, KeyVisitor visit) { VisitValue(*static_cast<const V*>(field), visit); };
+        mark.visitField_ = [](const void* field, KeyVisitor visit) {
+            VisitValue(*static_cast<const V*>(field), visit);
+        };
         return mark;
     }
 

@@ -36,7 +36,8 @@ void RecyclerListItem::_SetupData(int index, std::any data) {
 }
 
 void RecyclerListItem::FitSize() const {
-    if (const RecyclerListLoader* list = loader()) rect().SetSizeDelta(Vec2(list->container->size().x, list->itemHeight));
+    if (const RecyclerListLoader* list = loader())
+        rect().SetSizeDelta(Vec2(list->container->size().x, list->itemHeight));
 }
 
 void RecyclerListLoader::Describe(Engine::Type<RecyclerListLoader>& type) {
@@ -68,7 +69,8 @@ Corvane::ObjectPool& RecyclerListLoader::pool() {
 }
 
 void RecyclerListLoader::ForceUpdate() {
-    KeepRows(Engine::SaturatingCast<int>(Engine::RoundHalfEven(viewport->size().y / static_cast<float>(itemHeight))) + 1);
+    KeepRows(Engine::SaturatingCast<int>(Engine::RoundHalfEven(viewport->size().y / static_cast<float>(itemHeight))) +
+             1);
     int index = FirstVisibleIndex();
     for (RecyclerListItem* row : currentItems_) Show(*row, index++);
     if (std::exchange(dirty_, false)) ForceUpdateContainer();
@@ -90,7 +92,8 @@ int RecyclerListLoader::FirstVisibleIndex() const {
 
 void RecyclerListLoader::KeepRows(int count) {
     while (std::ssize(currentItems_) < count) {
-        RecyclerListItem& row = pool().Spawn(*template_, container->position(), container->rotation(), &container->object());
+        RecyclerListItem& row =
+            pool().Spawn(*template_, container->position(), container->rotation(), &container->object());
         row.loader_ = this;
         row.index_.reset();
         currentItems_.push_back(&row);

@@ -1,0 +1,106 @@
+#include "utility/json/json_data.h"
+
+#include "tests/support/stage_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Pot : public Engine::Object {
+public:
+    static void Describe(Engine::Type<Pot>& type) {
+        type.Base<Object>();
+        type.Field("age", &Pot::age, JsonDataAttribute{});
+    }
+
+    std::int64_t age = 1;
+};
+
+class Teapot final : public Pot {
+public:
+    static void Describe(Engine::Type<Teapot>& type) {
+        type.Base<Pot>();
+        type.Field("cups", &Teapot::cups, JsonDataStateAttribute{});
+        type.Field("heat", &Teapot::heat, JsonDataAttribute(20.0f, "degrees"));
+        type.Field("unsaved", &Teapot::unsaved);
+    }
+
+    Corvane::State<int> cups{2};
+    float heat = 90;
+    int unsaved = 0;
+};
+
+struct Order {
+    static void Describe(Engine::Type<Order>& type) {
+        type.Field("guest", &Order::guest, JsonDataAttribute{});
+        type.Field("table", &Order::table, JsonDataAttribute{});
+        type.Field("cups", &Order::cups, JsonDataAttribute{});
+    }
+
+    std::optional<std::string> guest;
+    int table = 7;
+    std::vector<int> cups;
+};
+
+class JsonTest : public testing::Test {
+protected:
+    JsonTest() { Engine::Register<Teapot>(); }
+
+    LogRecorder log;
+    Teapot pot;
+};
+
+TEST_F(JsonTest, MarkedMembersAreSavedDerivedFirstAndAbsentOnesKeepOrDefault) {
+    EXPECT_EQ(JsonData::SaveJson(pot), R"({"cups":2,"degrees":90.0,"age":1})");
+
+    int notified = 0;
+    pot.cups.onChanged.AddListener([&] { ++notified; });
+    JsonData::Load(pot, R"({"cups":5.0,"unsaved":3})");
+    EXPECT_EQ(JsonData::SaveJson(pot), R"({"cups":5,"degrees":20.0,"age":1})");
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(pot.unsaved, 0);
+}
+
+TEST_F(JsonTest, WhatDoesNotFitIsAnErrorAndLaterMembersStay) {
+    constexpr int kDepth = 200'000;
+    const std::string texts[] = {
+        "",
+        "[]",
+        R"({"cups":)",
+        R"({"cups":"3","age":9})",
+        R"({"cups":null})",
+        R"({"cups":1.5})",
+        R"({"cups":2147483648})",
+        R"({"cups":-2147483649})",
+        R"({"cups":1e300})",
+        R"({"cups":1e999})",
+        R"({"degrees":1e39})",
+        R"({"age":9223372036854775808})",
+        R"({"age":9.223372036854775808e18})",
+        R"({"deep":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}",
+    };
+    for (const std::string& text : texts) EXPECT_THROW(JsonData::Load(pot, text), JsonError) << text.substr(0, 40);
+    EXPECT_EQ(pot.cups.value(), 2);
+    EXPECT_EQ(pot.age, 1);
+}
+
+TEST_F(JsonTest, NumbersThatJsonLacksAreSavedSoThatTheyLoad) {
+    for (const auto& [saved, loaded] : {std::pair(HUGE_VALF, std::numeric_limits<float>::max()), {NAN, 0}}) {
+        pot.heat = saved;
+        JsonData::Load(pot, JsonData::SaveJson(pot));
+        EXPECT_EQ(pot.heat, loaded);
+    }
+}
+
+TEST_F(JsonTest, FromJsonSkipsBadMembersAndFallsBackForBadText) {
+    std::vector<std::string> skipped;
+    const auto order = Extensions::TryFromJson<Order>(R"({"guest":4,"table":null,"cups":[1,"two",3]})", skipped);
+    EXPECT_EQ(Extensions::ToJson(order), R"({"table":7,"cups":[1,3]})");
+    EXPECT_THAT(skipped, ElementsAre(StartsWith("/guest: "), StartsWith("/cups/1: ")));
+
+    EXPECT_EQ(Extensions::FromJson<Order>("{", {.table = 9}).table, 9);
+    EXPECT_EQ(log.infos.size(), 1);
+}
+
+}  // namespace
