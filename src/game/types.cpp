@@ -14,6 +14,7 @@ void VSK::RegisterTypes() {
     RegisterRewardTypes();
     RegisterRoadmapTypes();
     RegisterSceneTypes();
+    RegisterShopTypes();
     RegisterTeaTypes();
     RegisterTurbineTypes();
     RegisterWorldTypes();

@@ -19,6 +19,7 @@ void RegisterPlantTypes();
 void RegisterRewardTypes();
 void RegisterRoadmapTypes();
 void RegisterSceneTypes();
+void RegisterShopTypes();
 void RegisterTeaTypes();
 void RegisterTurbineTypes();
 void RegisterWorldTypes();

@@ -1,7 +1,6 @@
 #include <array>
 
 #include "game/ads/no_ad.h"
-#include "game/buildee/buildee.h"
 #include "game/numbers/number.h"
 #include "game/rewards/claim_floater.h"
 #include "tests/play/garden.h"
@@ -75,11 +74,7 @@ TEST(RewardJourney, UnderTheNoAdsBenefitDoublingIsTheOnlyClaim) {
 
 TEST(ComebackJourney, TimeAwayIsPaidOnceOrDoubledEvenIfTheAdPausesTheGame) {
     Player player({.size = {720, 960}});
-    for (const char* key : {"simple", "mushroom"}) {
-        const auto& kind = dynamic_cast<const BuildeeConfig&>(GameOf(player).config().GetEntityKey(key)->config());
-        Buildee& buildee = WorldOf(player).AddNewBuildee(kind);
-        buildee.ChangeActivationTime(-buildee.activateLeftTime);
-    }
+    for (const char* key : {"simple", "mushroom"}) Grow(player, key);
     player.Restart(1.5 * kHour);
     player.Wait(0.5);
     player.Screenshot("comeback");

@@ -11,6 +11,7 @@ void WorldData::Describe(Type<WorldData>& type) {
     type.Field("lastId", &WorldData::lastId, JsonDataAttribute{});
     type.Field("areas", &WorldData::areas, JsonDataAttribute{});
     type.Field("roadmap", &WorldData::roadmap, JsonDataAttribute{});
+    type.Field("shop", &WorldData::shop, JsonDataAttribute{});
     type.Field("entities", &WorldData::entities, JsonDataAttribute{});
     type.Field("teas", &WorldData::teas, JsonDataAttribute{});
 }

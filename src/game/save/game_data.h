@@ -8,6 +8,7 @@
 #include "game/audio/settings.h"
 #include "game/roadmap/roadmap.h"
 #include "game/save/data_loader.h"
+#include "game/shop/shop.h"
 #include "game/tea/tea.h"
 #include "game/world/area.h"
 #include "game/world/entity.h"
@@ -26,6 +27,7 @@ struct WorldData {
     JsonMap<AreaData> areas;
 
     std::optional<RoadmapData> roadmap;
+    std::optional<ShopData> shop;
 
     std::vector<EntityData> entities;
     std::vector<TeaData> teas;

@@ -23,6 +23,7 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("audioUpgrade", &WorldConfig::audioUpgrade);
     type.Field("audioReward", &WorldConfig::audioReward);
     type.Field("roadmap", &WorldConfig::roadmap);
+    type.Field("shop", &WorldConfig::shop);
     type.Field("areas", &WorldConfig::areas);
     type.Field("_fetch", &WorldConfig::_fetch);
 }
@@ -37,6 +38,7 @@ void WorldConfig::OnEditorValidate() {
         for (AreaConfig* area : areas) area->Fetch();
     }
     Require(roadmap, "roadmap");
+    Require(shop, "shop");
     RequireAtLeast(maxTeas, 1, "maxTeas");
     RefuseRepeatedKeys(areas);
     if (areas.empty() || areas.front()->slots.empty()) throw std::invalid_argument("the first area needs a slot");
@@ -55,6 +57,7 @@ void World::OnContext() {
     }
 
     roadmap = CreateThing<Roadmap>(*config().roadmap);
+    shop = CreateThing<Shop>(*config().shop);
 
     areas = CreateThings<Area>(config().areas);
     areas.front()->unlocked.SetValue(true);
@@ -64,11 +67,13 @@ void World::OnContext() {
 void World::Tick() {
     // Indexed, since an entity that becomes activated marks the list changed.
     for (int i = 0; i < entities.Count(); ++i) entities[i]->Tick();
+    shop->Tick();
 }
 
 void World::PassedTime(TimeSpan time) {
     const int ticks = game_->TimeToTick(time);
     for (IPassedTicks* entity : GetEntities<IPassedTicks>()) entity->PassedTicks(ticks);
+    shop->PassedTicks(ticks);
 }
 
 FlaggerSource& World::GetFlaggerSource(std::string_view path) const {
@@ -82,6 +87,7 @@ std::shared_ptr<FlaggerState> World::GetFlaggerState(std::string_view path) cons
 WorldData World::SaveData() const {
     WorldData data{coins, energy, fusion, level, comebackTime.value().count(), lastId, SaveByKey(areas)};
     data.roadmap = roadmap->SaveData();
+    data.shop = shop->SaveData();
     for (const auto& entity : entities) data.entities.push_back(entity->SaveData());
     for (const auto& tea : teas) data.teas.push_back(tea->SaveData());
     return data;
@@ -97,6 +103,7 @@ void World::LoadData(const WorldData& data) {
     lastId = repairs.Clamp("lastId", data.lastId, 0, kHighestId);
 
     repairs.Load("roadmap", *roadmap, data.roadmap);
+    repairs.Load("shop", *shop, data.shop);
 
     LoadEntities(data.entities);
     LoadTeas(data);

@@ -26,6 +26,8 @@ class FlaggerState;
 class Game;
 class Roadmap;
 class RoadmapConfig;
+class Shop;
+class ShopConfig;
 class Slot;
 struct WorldData;
 
@@ -39,6 +41,7 @@ public:
     const AudioClip* audioReward = nullptr;
 
     const RoadmapConfig* roadmap = nullptr;
+    const ShopConfig* shop = nullptr;
 
     std::vector<AreaConfig*> areas;
     bool _fetch = false;  ///< Fills `areas` from below this object, and lets each of them fetch too.
@@ -62,6 +65,7 @@ public:
     std::vector<std::shared_ptr<Area>> areas;
 
     std::shared_ptr<Roadmap> roadmap;
+    std::shared_ptr<Shop> shop;
 
     StateList<std::shared_ptr<Entity>> entities;
     StateList<std::shared_ptr<Tea>> teas;  ///< Oldest first.

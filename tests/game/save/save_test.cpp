@@ -61,7 +61,7 @@ TEST_F(SaveTest, TheDocumentHasItsKeysInOrder) {
 
     EXPECT_THAT(KeysOf(good), ElementsAre("time", "gems", "settings", "noAd", "worlds"));
     EXPECT_THAT(KeysOf(garden), ElementsAre("coins", "energy", "fusion", "level", "comebackTime", "lastId", "areas",
-                                            "roadmap", "entities", "teas"));
+                                            "roadmap", "shop", "entities", "teas"));
     EXPECT_THAT(KeysOf(garden["areas"]["home_glade"]), ElementsAre("unlocked", "slots"));
     EXPECT_THAT(KeysOf(garden["teas"][0]), ElementsAre("key", "price"));
     EXPECT_THAT(KeysOf(garden["entities"][0]), ElementsAre("key", "id", "data"));

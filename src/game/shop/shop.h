@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corvane/scope/thing.h"
+#include "game/save/saveable.h"
+#include "game/world/reward.h"
+#include "utility/json/json_data.h"
+
+namespace VSK {
+
+class ShopCost;
+
+struct ShopItemData {
+    static void Describe(Type<ShopItemData>& type);
+
+    int leftTime = 0;
+    JsonData data;
+};
+
+struct ShopData {
+    static void Describe(Type<ShopData>& type);
+
+    JsonMap<ShopItemData> items;
+};
+
+class ShopItemConfig : public Config, public IThingCreator {
+public:
+    static void Describe(Type<ShopItemConfig>& type);
+
+    std::string cost;  ///< As ShopPrice reads it.
+    int cooldown = 0;  ///< Game ticks between two purchases.
+
+    void OnEditorValidate() override;
+};
+
+/// One offer. Its payload in the save is its members marked for JSON, and whatever its Save adds.
+class ShopItem : public ThingOf<ShopItemConfig>, public ISaveable<ShopItemData> {
+public:
+    ShopItem();
+    ~ShopItem() override;
+
+    std::unique_ptr<ShopCost> cost;
+    int leftTime = 0;  ///< Game ticks until it is on sale again.
+
+    bool isCoolingDown() const { return leftTime > 0; }
+
+    void _Tick();
+    void PassedTicks(int ticks);
+
+    ShopItemData SaveData() const override;
+    void LoadData(const ShopItemData& data) override;
+    void OnContext() override;
+
+protected:
+    virtual void ApplyPurchase() = 0;
+    virtual void OnTick() {}
+    virtual void Save(JsonData& /*data*/) const {}
+    virtual void Load(const JsonData& /*data*/) {}
+
+private:
+    void _ApplyPurchase();
+};
+
+template <class T>
+using ShopItemOf = ThingOf<T, ShopItem>;
+
+class RewardShopItemConfig final : public ShopItemConfig {
+public:
+    static void Describe(Type<RewardShopItemConfig>& type);
+
+    Reward reward;
+
+    std::shared_ptr<Thing> CreateThing() const override;
+};
+
+/// Sells a reward, which the reward dialog then shows.
+class RewardShopItem final : public ShopItemOf<RewardShopItemConfig> {
+private:
+    void ApplyPurchase() override;
+};
+
+class NoAdShopItemConfig final : public ShopItemConfig {
+public:
+    static void Describe(Type<NoAdShopItemConfig>& type);
+
+    int days = 1;
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Sells days without ads.
+class NoAdShopItem final : public ShopItemOf<NoAdShopItemConfig> {
+private:
+    void ApplyPurchase() override;
+};
+
+class ShopConfig final : public Config {
+public:
+    static void Describe(Type<ShopConfig>& type);
+
+    std::vector<ShopItemConfig*> items;
+    bool _fetch = false;  ///< Fills `items` from below this object.
+
+    void OnEditorValidate() override;
+};
+
+/// A world's offers.
+class Shop final : public ThingOf<ShopConfig>, public ISaveable<ShopData> {
+public:
+    std::vector<std::shared_ptr<ShopItem>> items;
+
+    /// Null when there is none.
+    ShopItem* GetItem(std::string_view key) const;
+
+    void Tick();
+    void PassedTicks(int ticks);
+
+    ShopData SaveData() const override;
+    void LoadData(const ShopData& data) override;
+    void OnContext() override;
+};
+
+}  // namespace VSK

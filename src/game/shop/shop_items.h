@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "corvane/members/scene_members.h"
+#include "corvane/reactive/view.h"
+#include "corvane/ui/ui_member.h"
+#include "game/scene/countdown_text.h"
+#include "game/shop/shop.h"
+
+namespace VSK {
+class ShopCostViewable;
+}
+
+namespace VSK::Pages::NSShop {
+
+/// An offer as the shop page shows it.
+class ShopItemViewable : public Viewable {
+public:
+    static void Describe(Type<ShopItemViewable>& type);
+
+    std::shared_ptr<ShopCostViewable> cost;
+    std::shared_ptr<ShopItem> item;
+
+    void _Setup(ShopItem& shown);
+
+protected:
+    virtual void Setup() {}
+
+    /// Throws when the template pairs this model with an offer of another kind.
+    template <class T>
+    T& ItemAs() const {
+        if (auto* typed = dynamic_cast<T*>(item.get())) return *typed;
+        throw std::invalid_argument("The offer '" + item->config().key() + "' is not a " + ClassName(typeid(T)));
+    }
+};
+
+/// Shows an offer's buy button, or the time until it is back.
+class ShopItemView : public View {
+public:
+    static void Describe(Type<ShopItemView>& type);
+
+    TextMember timer;
+    SceneObjectMember isTimer;
+    SceneObjectMember isNotTimer;
+
+    /// A new model of the kind that this view shows.
+    virtual std::shared_ptr<ShopItemViewable> GetViewable() const = 0;
+    void OnHostFrame() override;
+
+protected:
+    /// Every frame, for as long as the offer exists.
+    virtual void ShowState(const ShopItem& item);
+
+private:
+    void OnRender() override { OnHostFrame(); }
+
+    CountdownText countdown_;
+};
+
+template <class T>
+class ShopItemViewOf : public ViewOf<T, ShopItemView> {
+public:
+    std::shared_ptr<ShopItemViewable> GetViewable() const override { return std::make_shared<T>(); }
+};
+
+/// A fixed amount of a resource.
+class SimpleItemViewable final : public ShopItemViewable {
+public:
+    static void Describe(Type<SimpleItemViewable>& type);
+
+    std::string amount;
+
+private:
+    void Setup() override;
+};
+
+class SimpleItemView final : public ShopItemViewOf<SimpleItemViewable> {};
+
+/// So many hours of what the garden earns now.
+class ClockItemViewable final : public ShopItemViewable {
+public:
+    static void Describe(Type<ClockItemViewable>& type);
+
+    static std::string FormatTime(TimeSpan span);
+
+    std::string time;
+    std::string value;
+    bool coin = false;
+    bool energy = false;
+
+private:
+    void Setup() override;
+};
+
+class ClockItemView final : public ShopItemViewOf<ClockItemViewable> {};
+
+/// Days without ads.
+class NoAdItemViewable final : public ShopItemViewable {
+public:
+    static void Describe(Type<NoAdItemViewable>& type);
+
+    std::string title;
+
+private:
+    void Setup() override;
+};
+
+class NoAdItemView final : public ShopItemViewOf<NoAdItemViewable> {
+public:
+    static void Describe(Type<NoAdItemView>& type);
+
+    SceneObjectMember isActive;
+    SceneObjectMember isNotActive;
+
+private:
+    void ShowState(const ShopItem& item) override;
+};
+
+}  // namespace VSK::Pages::NSShop
