@@ -98,9 +98,9 @@ TEST_F(ShopTest, NoAdsStartsAgainWithEachPurchaseAndRunsOutWhileAway) {
     EXPECT_FALSE(game().noAd->isActive());
     Item("no_ads_long").cost->Purchase();
     Item("no_ads_short").cost->Purchase();
-    EXPECT_EQ(game().noAd->leftTime(), 48h);
+    EXPECT_EQ(game().noAd->leftTime(), 72h);
 
-    Restart(47 * 3600);
+    Restart(71 * 3600);
     EXPECT_TRUE(game().noAd->isActive());
     Restart(3601);
     EXPECT_FALSE(game().noAd->isActive());
