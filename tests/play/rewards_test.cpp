@@ -48,6 +48,7 @@ TEST(RewardJourney, ASkippedAdPaysNothingAndAWatchedOnePaysAgain) {
     player.Screenshot("sample_ad_pouring");
     player.Wait(1.6);
     player.Screenshot("sample_ad_cheering");
+    player.PressKey(Platform::Key::Escape);
     player.Tap("SampleAd/Skip");
     player.Screenshot("reward_ad_retry");
     EXPECT_EQ(game.gems, gems + 5);

@@ -1,6 +1,7 @@
 #include "services/sample/sample_ad_service.h"
 
 #include "engine/scene/stage.h"
+#include "engine/ui/input.h"
 
 namespace ServiceSystem::Sample {
 
@@ -33,6 +34,12 @@ void SampleAdManager::OnEditorValidate() {
     Require(panel, "panel");
     Require(loading, "loading");
     Require(display, "display");
+}
+
+void SampleAdManager::OnHostFrame() {
+    if (!panel->activeSelf()) return;
+    // The back keys would close the page below, which is waiting for the reward.
+    for (const Engine::Key key : {Engine::Key::Escape, Engine::Key::Backspace}) Engine::Input::TakeKey(key);
 }
 
 void SampleAdManager::Show() {

@@ -21,6 +21,7 @@ public:
     void Skip() { Finish(error); }
 
     void OnHostCreate() override { Hide(); }
+    void OnHostFrame() override;
     void OnEditorValidate() override;
 
 private:
