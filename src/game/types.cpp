@@ -3,14 +3,20 @@
 void VSK::RegisterTypes() {
     RegisterAdTypes();
     RegisterAudioTypes();
+    RegisterBoostTypes();
     RegisterBuildeeTypes();
+    RegisterChestTypes();
     RegisterDialogTypes();
     RegisterFlaggerTypes();
+    RegisterGnomeTypes();
     RegisterHomeTypes();
+    RegisterHoneyTypes();
     RegisterMainTypes();
+    RegisterMissionTypes();
     RegisterNotificationTypes();
     RegisterNumberTypes();
     RegisterPlantTypes();
+    RegisterRatingTypes();
     RegisterRewardTypes();
     RegisterRoadmapTypes();
     RegisterSceneTypes();

@@ -63,4 +63,11 @@ private:
     mutable const TConfig* typedConfig_ = nullptr;
 };
 
+/// The configuration of one kind in a family, which makes that kind's thing.
+template <std::derived_from<IThingCreator> Family, class TThing>
+class KindConfig : public Family {
+public:
+    std::shared_ptr<Thing> CreateThing() const override { return std::make_shared<TThing>(); }
+};
+
 }  // namespace Corvane

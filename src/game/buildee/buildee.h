@@ -39,11 +39,7 @@ protected:
 
 /// The configuration of one kind of building, which says no more than what it makes.
 template <class Family, class TBuildee, class TViewable>
-class BuildeeKindConfig : public Family {
-public:
-    std::shared_ptr<Thing> CreateThing() const override { return std::make_shared<TBuildee>(); }
-
-private:
+class BuildeeKindConfig : public KindConfig<Family, TBuildee> {
     std::shared_ptr<BuildeeViewable> DoCreateViewable() const override { return std::make_shared<TViewable>(); }
 };
 

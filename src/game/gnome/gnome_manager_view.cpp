@@ -1,6 +1,7 @@
 #include "game/gnome/gnome_manager_view.h"
 
 #include <numeric>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -80,13 +81,17 @@ int GnomeManagerView::GetFreeSpot() {
         shuffledSpots_.resize(spots_.size());
         std::iota(shuffledSpots_.begin(), shuffledSpots_.end(), 0);
     }
+    std::optional<int> inView;
     for (const int spot : Extensions::ShuffleInPlace(shuffledSpots_)) {
         const auto standsThere = [&](const auto& gnome) { return gnome->spot == spot; };
         const bool used = std::ranges::any_of(viewable().gnomeManager.visibleGnomes, standsThere);
         // Nobody could find him in an area that is still locked.
-        if (!used && !spotsVisible_[spot] && !IsUnderClouds(*spots_[spot])) return spot;
+        if (used || IsUnderClouds(*spots_[spot])) continue;
+        if (!spotsVisible_[spot]) return spot;
+        inView = spot;
     }
-    return 0;
+    // Better to be seen arriving than to stand on another gnome.
+    return inView.value_or(0);
 }
 
 bool GnomeManagerView::IsInCameraView(Vec2 point, float radius) {

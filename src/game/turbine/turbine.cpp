@@ -3,6 +3,7 @@
 #include "corvane/members/scene_members.h"
 #include "corvane/ui/ui_member.h"
 #include "game/audio/audio_manager.h"
+#include "game/boost/boost.h"
 #include "game/main/game_viewable.h"
 #include "game/numbers/number.h"
 #include "game/world/world.h"
@@ -48,7 +49,7 @@ void Turbine::OnTick() {
         World::Earn(world().energy, energy * kOverflowShare);
         energy.SetValue(0);
     }
-    energy.SetValue(std::min(energy + Yield(), capacity));
+    energy.SetValue(std::min(energy + Yield() * world().boost->EnergyMultiplier(), capacity));
 }
 
 void Turbine::Load(const JsonData& data) {

@@ -15,15 +15,11 @@ void Entity::Setup(World& owner, int entityId) {
 }
 
 EntityData Entity::SaveData() const {
-    EntityData record{config().key(), id_};
-    Save(record.data.Save(*this));
-    return record;
+    return {config().key(), id_, SavePayload(*this)};
 }
 
 void Entity::LoadData(const EntityData& data) {
-    const JsonData payload = data.data.Skipping(repairs().notes);
-    payload.Load(*this);
-    Load(payload);
+    LoadPayload(*this, data.data);
 }
 
 }  // namespace VSK

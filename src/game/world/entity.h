@@ -5,9 +5,8 @@
 
 #include "corvane/reactive/viewable.h"
 #include "corvane/scope/thing.h"
-#include "game/save/saveable.h"
+#include "game/save/payload_owner.h"
 #include "game/world/entry.h"
-#include "utility/json/json_data.h"
 
 namespace VSK {
 
@@ -31,9 +30,8 @@ class EntityEntry : public ConfigEntry<EntityConfig> {};
 template <class T>
 using EntityEntryOf = NarrowedEntry<T, EntityEntry>;
 
-/// Something that lives in a world, and is ticked and saved with it. Its payload is its members marked for JSON, and
-/// whatever its Save adds. A loaded one runs OnContext, then Setup, then Load.
-class Entity : public ThingOf<EntityConfig>, public ISaveable<EntityData> {
+/// Something that lives in a world, and is ticked and saved with it. A loaded one runs OnContext, then Setup, then Load.
+class Entity : public ThingOf<EntityConfig>, public PayloadOwner, public ISaveable<EntityData> {
 public:
     int id() const { return id_; }
     World& world() const { return *world_; }
@@ -50,9 +48,6 @@ protected:
     virtual void OnTick() {}
     /// Only when the player has just bought it.
     virtual void OnAdded() {}
-    virtual void Save(JsonData& /*data*/) const {}
-    /// After the marked members are read; the place to mend impossible values.
-    virtual void Load(const JsonData& /*data*/) {}
 
     SaveRepairs& repairs() const { return SaveRepairs::Of(context()); }
 

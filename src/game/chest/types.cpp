@@ -1,0 +1,8 @@
+#include "game/types.h"
+
+#include "game/chest/treasure_chest.h"
+#include "game/chest/treasure_chest_page.h"
+
+void VSK::RegisterChestTypes() {
+    Register<TreasureChest, TreasureChestConfig, TreasureChestView, TreasureChestItemView, TreasureChestPageView>();
+}
