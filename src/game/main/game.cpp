@@ -2,6 +2,7 @@
 
 #include "game/ads/no_ad.h"
 #include "game/flagger/flagger.h"
+#include "game/gnome/gnome_manager.h"
 #include "game/main/game_page.h"
 #include "game/main/game_viewable.h"
 #include "game/notifications/notification_manager.h"
@@ -37,6 +38,7 @@ void GameConfig::Describe(Type<GameConfig>& type) {
     type.Field("openingTime", &GameConfig::openingTime);
     type.Field("settings", &GameConfig::settings);
     type.Field("noAd", &GameConfig::noAd);
+    type.Field("ratingUs", &GameConfig::ratingUs);
     type.Field("notificationManager", &GameConfig::notificationManager);
     type.Field("flagger", &GameConfig::flagger);
     type.Field("worlds", &GameConfig::worlds);
@@ -64,6 +66,7 @@ void GameConfig::OnEditorValidate() {
     RequireAtLeast(tps, 1, "tps");
     Require(settings, "settings");
     Require(noAd, "noAd");
+    Require(ratingUs, "ratingUs");
     Require(notificationManager, "notificationManager");
     Require(flagger, "flagger");
     if (worlds.empty()) throw std::invalid_argument("'worlds' is empty");
@@ -71,6 +74,7 @@ void GameConfig::OnEditorValidate() {
     RefuseRepeatedEntries(entities);
     RefuseRepeatedEntries(teas);
     if (!GetEntity<TeaMachineConfig>()) throw std::invalid_argument("'entities' has no tea machine");
+    if (!GetEntity<GnomeManagerConfig>()) throw std::invalid_argument("'entities' has no gnome manager");
 }
 
 Game::Game(std::function<DateTime()> clock)
@@ -95,6 +99,7 @@ void Game::OnContext() {
     settings = CreateThing<Settings>(*config().settings);
     noAd = CreateThing<NoAd>(*config().noAd);
     flagger = CreateThing<Flagger>(*config().flagger);
+    ratingUs = CreateThing<RatingUs>(*config().ratingUs);
     notificationManager = CreateThing<NotificationManager>(*config().notificationManager);
     worlds = CreateThings<World>(config().worlds);
 
@@ -129,6 +134,7 @@ void Game::Furnish(World& world) {
             machine = &static_cast<TeaMachine&>(world.AddEntity(config().GetEntity<TeaMachineConfig>()->config()));
         world.areas.front()->slots.front()->buildee.SetValue(machine);
     }
+    if (!world.GetEntity<GnomeManager>()) world.AddEntity(config().GetEntity<GnomeManagerConfig>()->config());
 }
 
 void Game::RemindToComeBack(bool paused) const {
@@ -170,7 +176,7 @@ void Game::SaveNow(DateTime playedUntil) {
 }
 
 GameData Game::SaveData() const {
-    GameData data{GetNowTicks(), gems, settings->SaveData(), noAd->SaveData()};
+    GameData data{GetNowTicks(), gems, settings->SaveData(), noAd->SaveData(), ratingUs->SaveData()};
     data.worlds = SaveByKey(worlds);
     return data;
 }
@@ -179,6 +185,7 @@ void Game::LoadData(const GameData& data) {
     gems.SetValue(repairs_.Clamp("gems", data.gems));
     repairs_.Load("settings", *settings, data.settings);
     repairs_.Load("noAd", *noAd, data.noAd);
+    repairs_.Load("ratingUs", *ratingUs, data.ratingUs);
     LoadByKey(worlds, data.worlds, context());
 }
 

@@ -23,6 +23,8 @@ class NoAd;
 class NoAdConfig;
 class NotificationManager;
 class NotificationManagerConfig;
+class RatingUs;
+class RatingUsConfig;
 class Settings;
 class SettingsConfig;
 class TeaEntry;
@@ -39,6 +41,7 @@ public:
 
     const SettingsConfig* settings = nullptr;
     const NoAdConfig* noAd = nullptr;
+    const RatingUsConfig* ratingUs = nullptr;
     const NotificationManagerConfig* notificationManager = nullptr;
     const FlaggerConfig* flagger = nullptr;
 
@@ -83,6 +86,7 @@ public:
     std::shared_ptr<Settings> settings;
     std::shared_ptr<NoAd> noAd;
     std::shared_ptr<Flagger> flagger;
+    std::shared_ptr<RatingUs> ratingUs;
     std::shared_ptr<NotificationManager> notificationManager;
 
     std::vector<std::shared_ptr<World>> worlds;

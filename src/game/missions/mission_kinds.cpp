@@ -1,7 +1,6 @@
 #include "game/missions/mission_kinds.h"
 
 #include "game/plant/plant.h"
-#include "game/tea_book/tea_book.h"
 
 namespace VSK::Missions {
 
@@ -14,7 +13,7 @@ bool UpgradeMission::Counts(const UpgradeSignal& signal) const {
     switch (config().upgradeType) {
         case UpgradeType::Plant: return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
         case UpgradeType::Turbine: return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
-        case UpgradeType::TeaBookItem: return dynamic_cast<TeaBookItem*>(&signal.upgradable) != nullptr;
+        case UpgradeType::TeaBookItem: break;
     }
     return false;
 }

@@ -9,7 +9,6 @@ void VSK::RegisterMissionTypes() {
     Register<DailyMissionsConfig, DailyMissionsPageView, DailyMissionItemView, RewardItemView>();
     Register<CollectTurbineEnergyMission, CollectTurbineEnergyMissionConfig>();
     Register<HoneyClaimMission, HoneyClaimMissionConfig>();
-    Register<InfuseMission, InfuseMissionConfig>();
     Register<OpenTreasureChestMission, OpenTreasureChestMissionConfig>();
     Register<SellTeaMission, SellTeaMissionConfig>();
     Register<TapGnomeMission, TapGnomeMissionConfig>();

@@ -3,7 +3,6 @@
 #include "engine/scene/stage.h"
 #include "game/dialogs/toaster.h"
 #include "game/home/home_page.h"
-#include "game/lab/lab.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
 #include "corvane/langer/langer.h"
@@ -29,7 +28,6 @@ void RatingUsConfig::Describe(Type<RatingUsConfig>& type) {
 
 void RatingUs::OnContext() {
     SignalBroker::WithContext(context())
-        .Listen<LabClaimSignal>([this](const auto&) { context().StartTask(Arm()); })
         .Listen<NavigatorChangedSignal>([this](const auto& signal) { ShowIfDue(signal.navigator); });
 }
 

@@ -11,6 +11,8 @@ void WorldData::Describe(Type<WorldData>& type) {
     type.Field("lastId", &WorldData::lastId, JsonDataAttribute{});
     type.Field("areas", &WorldData::areas, JsonDataAttribute{});
     type.Field("roadmap", &WorldData::roadmap, JsonDataAttribute{});
+    type.Field("dailyMissions", &WorldData::dailyMissions, JsonDataAttribute{});
+    type.Field("boost", &WorldData::boost, JsonDataAttribute{});
     type.Field("shop", &WorldData::shop, JsonDataAttribute{});
     type.Field("entities", &WorldData::entities, JsonDataAttribute{});
     type.Field("teas", &WorldData::teas, JsonDataAttribute{});
@@ -21,6 +23,7 @@ void GameData::Describe(Type<GameData>& type) {
     type.Field("gems", &GameData::gems, JsonDataAttribute{});
     type.Field("settings", &GameData::settings, JsonDataAttribute{});
     type.Field("noAd", &GameData::noAd, JsonDataAttribute{});
+    type.Field("ratingUs", &GameData::ratingUs, JsonDataAttribute{});
     type.Field("worlds", &GameData::worlds, JsonDataAttribute{});
 }
 

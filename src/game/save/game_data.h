@@ -6,6 +6,9 @@
 
 #include "game/ads/no_ad.h"
 #include "game/audio/settings.h"
+#include "game/boost/boost.h"
+#include "game/missions/daily_missions.h"
+#include "game/rating/rating_us.h"
 #include "game/roadmap/roadmap.h"
 #include "game/save/data_loader.h"
 #include "game/shop/shop.h"
@@ -27,6 +30,8 @@ struct WorldData {
     JsonMap<AreaData> areas;
 
     std::optional<RoadmapData> roadmap;
+    std::optional<DailyMissionsData> dailyMissions;
+    std::optional<BoostData> boost;
     std::optional<ShopData> shop;
 
     std::vector<EntityData> entities;
@@ -41,6 +46,7 @@ struct GameData {
     double gems = 0;
     std::optional<SettingsData> settings;
     std::optional<NoAdData> noAd;
+    std::optional<RatingUsData> ratingUs;
 
     JsonMap<WorldData> worlds;
 };

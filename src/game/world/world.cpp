@@ -23,6 +23,8 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("audioUpgrade", &WorldConfig::audioUpgrade);
     type.Field("audioReward", &WorldConfig::audioReward);
     type.Field("roadmap", &WorldConfig::roadmap);
+    type.Field("dailyMissions", &WorldConfig::dailyMissions);
+    type.Field("boost", &WorldConfig::boost);
     type.Field("shop", &WorldConfig::shop);
     type.Field("areas", &WorldConfig::areas);
     type.Field("_fetch", &WorldConfig::_fetch);
@@ -38,6 +40,8 @@ void WorldConfig::OnEditorValidate() {
         for (AreaConfig* area : areas) area->Fetch();
     }
     Require(roadmap, "roadmap");
+    Require(dailyMissions, "dailyMissions");
+    Require(boost, "boost");
     Require(shop, "shop");
     RequireAtLeast(maxTeas, 1, "maxTeas");
     RefuseRepeatedKeys(areas);
@@ -57,6 +61,8 @@ void World::OnContext() {
     }
 
     roadmap = CreateThing<Roadmap>(*config().roadmap);
+    dailyMissions = CreateThing<DailyMissions>(*config().dailyMissions);
+    boost = CreateThing<Boost>(*config().boost);
     shop = CreateThing<Shop>(*config().shop);
 
     areas = CreateThings<Area>(config().areas);
@@ -67,12 +73,15 @@ void World::OnContext() {
 void World::Tick() {
     // Indexed, since an entity that becomes activated marks the list changed.
     for (int i = 0; i < entities.Count(); ++i) entities[i]->Tick();
+    dailyMissions->Tick();
+    boost->Tick();
     shop->Tick();
 }
 
 void World::PassedTime(TimeSpan time) {
     const int ticks = game_->TimeToTick(time);
     for (IPassedTicks* entity : GetEntities<IPassedTicks>()) entity->PassedTicks(ticks);
+    dailyMissions->PassedTicks(ticks);
     shop->PassedTicks(ticks);
 }
 
@@ -87,6 +96,8 @@ std::shared_ptr<FlaggerState> World::GetFlaggerState(std::string_view path) cons
 WorldData World::SaveData() const {
     WorldData data{coins, energy, fusion, level, comebackTime.value().count(), lastId, SaveByKey(areas)};
     data.roadmap = roadmap->SaveData();
+    data.dailyMissions = dailyMissions->SaveData();
+    data.boost = boost->SaveData();
     data.shop = shop->SaveData();
     for (const auto& entity : entities) data.entities.push_back(entity->SaveData());
     for (const auto& tea : teas) data.teas.push_back(tea->SaveData());
@@ -103,7 +114,9 @@ void World::LoadData(const WorldData& data) {
     lastId = repairs.Clamp("lastId", data.lastId, 0, kHighestId);
 
     repairs.Load("roadmap", *roadmap, data.roadmap);
+    repairs.Load("boost", *boost, data.boost);
     repairs.Load("shop", *shop, data.shop);
+    repairs.Load("dailyMissions", *dailyMissions, data.dailyMissions);
 
     LoadEntities(data.entities);
     LoadTeas(data);

@@ -19,8 +19,12 @@ namespace VSK {
 
 class Area;
 class AreaConfig;
+class Boost;
+class BoostConfig;
 class Buildee;
 class BuildeeConfig;
+class DailyMissions;
+class DailyMissionsConfig;
 class FlaggerSource;
 class FlaggerState;
 class Game;
@@ -41,6 +45,8 @@ public:
     const AudioClip* audioReward = nullptr;
 
     const RoadmapConfig* roadmap = nullptr;
+    const DailyMissionsConfig* dailyMissions = nullptr;
+    const BoostConfig* boost = nullptr;
     const ShopConfig* shop = nullptr;
 
     std::vector<AreaConfig*> areas;
@@ -65,6 +71,8 @@ public:
     std::vector<std::shared_ptr<Area>> areas;
 
     std::shared_ptr<Roadmap> roadmap;
+    std::shared_ptr<DailyMissions> dailyMissions;
+    std::shared_ptr<Boost> boost;
     std::shared_ptr<Shop> shop;
 
     StateList<std::shared_ptr<Entity>> entities;
