@@ -5,5 +5,6 @@
 
 void VSK::RegisterBoostTypes() {
     Register<BoostConfig, BoostItemView, BoostPageView>();
-    Register<BlessBoostItem, BlessBoostItemConfig, FasterBoostItem, FasterBoostItemConfig, MushroomBoostItem, MushroomBoostItemConfig>();
+    Register<BlessBoostItem, BlessBoostItemConfig, FasterBoostItem, FasterBoostItemConfig, MushroomBoostItem,
+             MushroomBoostItemConfig>();
 }

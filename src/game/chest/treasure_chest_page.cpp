@@ -26,8 +26,9 @@ TreasureChestItemViewable::TreasureChestItemViewable(TreasureChest& chest, int s
       received([this] { return index < treasureChest.progress; }, chest.progress),
       current([this] { return index == treasureChest.progress; }, chest.progress),
       locked([this] { return index > treasureChest.progress; }, chest.progress),
-      reward([this] { return std::make_shared<RewardViewable>(treasureChest.context(), treasureChest.rewards.at(index)); },
-             chest.progress) {}
+      reward(
+          [this] { return std::make_shared<RewardViewable>(treasureChest.context(), treasureChest.rewards.at(index)); },
+          chest.progress) {}
 
 void TreasureChestPage::Describe(Type<TreasureChestPage>& type) {
     type.Base<Page>();

@@ -112,8 +112,9 @@ void DailyMissions::LoadData(const DailyMissionsData& data) {
                                         : repairs.Note("there is no mission '" + record.name + "'");
     }
     for (const int index : data.rewards) {
-        index >= 0 && index < std::ssize(config().rewards) ? rewards.Add(&config().rewards[index])
-                                                           : repairs.Note(fmt::format("there is no day reward {}", index));
+        index >= 0 && index < std::ssize(config().rewards)
+            ? rewards.Add(&config().rewards[index])
+            : repairs.Note(fmt::format("there is no day reward {}", index));
     }
     claimed.SetValue(data.claimed);
 }

@@ -33,7 +33,9 @@ public:
 };
 
 /// A few missions, drawn anew every 24 hours, with rewards for claiming them all.
-class DailyMissions final : public ThingOf<DailyMissionsConfig>, public IPassedTicks, public ISaveable<DailyMissionsData> {
+class DailyMissions final : public ThingOf<DailyMissionsConfig>,
+                            public IPassedTicks,
+                            public ISaveable<DailyMissionsData> {
 public:
     int leftTime = 0;  ///< Game ticks until the day ends.
     StateList<std::shared_ptr<Mission>> missions;

@@ -40,7 +40,8 @@ DailyMissionItemViewable::DailyMissionItemViewable(std::shared_ptr<Mission> show
     if (!counting) return;
     isProgress = true;
     const int target = counting->config().target;
-    progress.Create([=] { return static_cast<float>(counting->progress) / static_cast<float>(target); }, counting->progress);
+    progress.Create([=] { return static_cast<float>(counting->progress) / static_cast<float>(target); },
+                    counting->progress);
     progressText.Create([=] { return Format("{0}/{1}", counting->progress.value(), target); }, counting->progress);
 }
 
@@ -70,7 +71,8 @@ void DailyMissionsPage::OnContext() {
     missions.Create(
         [this] {
             std::vector<std::shared_ptr<DailyMissionItemViewable>> rows;
-            for (const auto& each : dailyMissions.missions) rows.push_back(std::make_shared<DailyMissionItemViewable>(each));
+            for (const auto& each : dailyMissions.missions)
+                rows.push_back(std::make_shared<DailyMissionItemViewable>(each));
             return rows;
         },
         dailyMissions.missions);
@@ -78,7 +80,8 @@ void DailyMissionsPage::OnContext() {
         [this] {
             std::vector<std::shared_ptr<RewardItemViewable>> rows;
             for (const Reward* each : dailyMissions.rewards) {
-                rows.push_back(std::make_shared<RewardItemViewable>(std::make_shared<RewardViewable>(dailyMissions.context(), *each)));
+                rows.push_back(std::make_shared<RewardItemViewable>(
+                    std::make_shared<RewardViewable>(dailyMissions.context(), *each)));
             }
             return rows;
         },

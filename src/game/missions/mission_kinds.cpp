@@ -11,9 +11,12 @@ void UpgradeMissionConfig::Describe(Type<UpgradeMissionConfig>& type) {
 
 bool UpgradeMission::Counts(const UpgradeSignal& signal) const {
     switch (config().upgradeType) {
-        case UpgradeType::Plant: return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
-        case UpgradeType::Turbine: return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
-        case UpgradeType::TeaBookItem: break;
+        case UpgradeType::Plant:
+            return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
+        case UpgradeType::Turbine:
+            return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
+        case UpgradeType::TeaBookItem:
+            break;
     }
     return false;
 }

@@ -28,10 +28,10 @@ private:
 };
 
 // A kind that counts every such signal.
-#define VSK_COUNTING_MISSION(Kind, CountedSignal) \
-    inline namespace Kind { \
-    class Kind##MissionConfig; \
-    class Kind##Mission final : public SignalMission<Kind##MissionConfig, CountedSignal> {}; \
+#define VSK_COUNTING_MISSION(Kind, CountedSignal)                                                 \
+    inline namespace Kind {                                                                       \
+    class Kind##MissionConfig;                                                                    \
+    class Kind##Mission final : public SignalMission<Kind##MissionConfig, CountedSignal> {};      \
     class Kind##MissionConfig final : public KindConfig<ProgressMissionConfig, Kind##Mission> {}; \
     }
 

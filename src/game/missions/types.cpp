@@ -6,7 +6,7 @@
 
 void VSK::RegisterMissionTypes() {
     using namespace Missions;
-    Register<DailyMissionsConfig, DailyMissionsPageView, DailyMissionItemView, RewardItemView>();
+    Register<MissionConfig, DailyMissionsConfig, DailyMissionsPageView, DailyMissionItemView, RewardItemView>();
     Register<CollectTurbineEnergyMission, CollectTurbineEnergyMissionConfig>();
     Register<HoneyClaimMission, HoneyClaimMissionConfig>();
     Register<OpenTreasureChestMission, OpenTreasureChestMissionConfig>();

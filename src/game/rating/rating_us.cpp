@@ -1,11 +1,11 @@
 #include "game/rating/rating_us.h"
 
+#include "corvane/langer/langer.h"
 #include "engine/scene/stage.h"
 #include "game/dialogs/toaster.h"
 #include "game/home/home_page.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
-#include "corvane/langer/langer.h"
 #include "platform/host.h"
 #include "platform/launcher.h"
 #include "services/analytics_service.h"
@@ -27,8 +27,8 @@ void RatingUsConfig::Describe(Type<RatingUsConfig>& type) {
 }
 
 void RatingUs::OnContext() {
-    SignalBroker::WithContext(context())
-        .Listen<NavigatorChangedSignal>([this](const auto& signal) { ShowIfDue(signal.navigator); });
+    SignalBroker::WithContext(context()).Listen<NavigatorChangedSignal>(
+        [this](const auto& signal) { ShowIfDue(signal.navigator); });
 }
 
 Task<> RatingUs::Arm() {

@@ -58,17 +58,12 @@ void ShopItem::PassedTicks(int ticks) {
 }
 
 ShopItemData ShopItem::SaveData() const {
-    ShopItemData record{leftTime};
-    Save(record.data.Save(*this));
-    return record;
+    return {leftTime, SavePayload(*this)};
 }
 
 void ShopItem::LoadData(const ShopItemData& data) {
-    SaveRepairs& repairs = SaveRepairs::Of(context());
-    leftTime = repairs.Clamp("leftTime", data.leftTime);
-    const JsonData payload = data.data.Skipping(repairs.notes);
-    payload.Load(*this);
-    Load(payload);
+    leftTime = SaveRepairs::Of(context()).Clamp("leftTime", data.leftTime);
+    LoadPayload(*this, data.data);
 }
 
 void RewardShopItemConfig::Describe(Type<RewardShopItemConfig>& type) {

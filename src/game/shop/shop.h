@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "corvane/scope/thing.h"
-#include "game/save/saveable.h"
+#include "game/save/payload_owner.h"
 #include "game/world/reward.h"
 #include "utility/json/json_data.h"
 
@@ -36,8 +36,8 @@ public:
     void OnEditorValidate() override;
 };
 
-/// One offer. Its payload in the save is its members marked for JSON, and whatever its Save adds.
-class ShopItem : public ThingOf<ShopItemConfig>, public ISaveable<ShopItemData> {
+/// One offer.
+class ShopItem : public ThingOf<ShopItemConfig>, public PayloadOwner, public ISaveable<ShopItemData> {
 public:
     ShopItem();
     ~ShopItem() override;
@@ -57,8 +57,6 @@ public:
 protected:
     virtual void ApplyPurchase() = 0;
     virtual void OnTick() {}
-    virtual void Save(JsonData& /*data*/) const {}
-    virtual void Load(const JsonData& /*data*/) {}
 
 private:
     void _ApplyPurchase();

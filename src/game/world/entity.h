@@ -30,7 +30,8 @@ class EntityEntry : public ConfigEntry<EntityConfig> {};
 template <class T>
 using EntityEntryOf = NarrowedEntry<T, EntityEntry>;
 
-/// Something that lives in a world, and is ticked and saved with it. A loaded one runs OnContext, then Setup, then Load.
+/// Something that lives in a world, and is ticked and saved with it. A loaded one runs OnContext, then Setup, then
+/// Load.
 class Entity : public ThingOf<EntityConfig>, public PayloadOwner, public ISaveable<EntityData> {
 public:
     int id() const { return id_; }

@@ -1,0 +1,76 @@
+#include "game/missions/daily_missions.h"
+
+#include <limits>
+
+#include "game/flagger/flagger.h"
+#include "game/plant/plant.h"
+#include "game/roadmap/roadmap.h"
+#include "game/turbine/turbine.h"
+#include "tests/game/game_fixture.h"
+
+namespace VSK {
+namespace {
+
+class DailyMissionsTest : public GameTest {
+protected:
+    DailyMissions& day() const { return *world().dailyMissions; }
+
+    void StartADay() {
+        Start();
+        world().roadmap->progress.SetValue(day().config().unlockAt);
+        Tick();
+    }
+
+    ProgressMission& Counting(std::string_view key) const {
+        for (const auto& mission : day().missions) {
+            if (mission->config().key() == key) return dynamic_cast<ProgressMission&>(*mission);
+        }
+        throw std::out_of_range("no such mission today");
+    }
+};
+
+TEST_F(DailyMissionsTest, AnUpgradeCountsOnlyForItsOwnKind) {
+    StartADay();
+    world().coins.SetValue(1e9);
+    ASSERT_TRUE(Build<Plant>("mint").TryUpgrade());
+    EXPECT_EQ(Counting("upgrade_plants").progress, 1);
+    EXPECT_EQ(Counting("upgrade_turbines").progress, 0);
+    ASSERT_TRUE(Build<Turbine>("mushroom").TryUpgrade());
+    Restart();
+    EXPECT_EQ(Counting("upgrade_plants").progress, 1);
+    EXPECT_EQ(Counting("upgrade_turbines").progress, 1);
+}
+
+TEST_F(DailyMissionsTest, AnUnclaimedMissionTakesItsBadgeWithItsDay) {
+    StartADay();
+    const auto badge = world().GetFlaggerState("daily_missions");
+    for (const auto& mission : day().missions.value()) mission->Complete();
+    EXPECT_TRUE(badge->state);
+
+    // The next day's missions are others.
+    world().roadmap->progress.SetValue(15);
+    day().PassedTicks(std::numeric_limits<int>::max());
+    day().PassedTicks(std::numeric_limits<int>::max());
+    Tick();
+    EXPECT_FALSE(badge->state);
+    EXPECT_EQ(day().leftTime, game().TimeToTick(std::chrono::days(1)) - 1);
+}
+
+TEST_F(DailyMissionsTest, TheDaysRewardsNeedEveryClaimAndPayOnce) {
+    StartADay();
+    for (const auto& mission : day().missions.value()) mission->Complete();
+    const double gemsAtFirst = game().gems;
+    day().ClaimRewards();
+    EXPECT_EQ(game().gems, gemsAtFirst);
+
+    for (const auto& mission : day().missions.value()) mission->Claim();
+    const double gems = game().gems;
+    const double prize = (*std::ranges::find(day().rewards, RewardType::Gem, &Reward::type))->amount;
+    day().ClaimRewards();
+    Restart();
+    day().ClaimRewards();
+    EXPECT_EQ(game().gems, gems + prize);
+}
+
+}  // namespace
+}  // namespace VSK
