@@ -11,6 +11,7 @@ void VSK::RegisterTypes() {
     RegisterGnomeTypes();
     RegisterHomeTypes();
     RegisterHoneyTypes();
+    RegisterLabTypes();
     RegisterMainTypes();
     RegisterMissionTypes();
     RegisterNotificationTypes();
@@ -21,6 +22,7 @@ void VSK::RegisterTypes() {
     RegisterRoadmapTypes();
     RegisterSceneTypes();
     RegisterShopTypes();
+    RegisterTeaBookTypes();
     RegisterTeaTypes();
     RegisterTurbineTypes();
     RegisterWorldTypes();

@@ -11,6 +11,7 @@ void WorldData::Describe(Type<WorldData>& type) {
     type.Field("lastId", &WorldData::lastId, JsonDataAttribute{});
     type.Field("areas", &WorldData::areas, JsonDataAttribute{});
     type.Field("roadmap", &WorldData::roadmap, JsonDataAttribute{});
+    type.Field("teaBook", &WorldData::teaBook, JsonDataAttribute{});
     type.Field("dailyMissions", &WorldData::dailyMissions, JsonDataAttribute{});
     type.Field("boost", &WorldData::boost, JsonDataAttribute{});
     type.Field("shop", &WorldData::shop, JsonDataAttribute{});

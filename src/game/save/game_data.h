@@ -13,6 +13,7 @@
 #include "game/save/data_loader.h"
 #include "game/shop/shop.h"
 #include "game/tea/tea.h"
+#include "game/tea_book/tea_book.h"
 #include "game/world/area.h"
 #include "game/world/entity.h"
 
@@ -30,6 +31,7 @@ struct WorldData {
     JsonMap<AreaData> areas;
 
     std::optional<RoadmapData> roadmap;
+    std::optional<TeaBookData> teaBook;
     std::optional<DailyMissionsData> dailyMissions;
     std::optional<BoostData> boost;
     std::optional<ShopData> shop;

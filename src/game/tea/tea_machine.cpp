@@ -1,6 +1,7 @@
 #include "game/tea/tea_machine.h"
 
 #include "game/main/game.h"
+#include "game/tea_book/tea_book.h"
 #include "game/world/world.h"
 
 namespace VSK {
@@ -43,6 +44,7 @@ void TeaMachine::OnTick() {
     std::erase_if(creators, [](const ITeaCreator* creator) { return !creator->activated(); });
     if (creators.empty()) return;
     const std::shared_ptr<Tea> tea = creators[counter++ % creators.size()]->CreateTea();
+    tea->price.SetValue(world().teaBook->GetPriceWithBonus(*tea));
     world().AddTea(tea);
     world().game().Save();
 }

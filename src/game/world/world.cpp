@@ -23,6 +23,7 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("audioUpgrade", &WorldConfig::audioUpgrade);
     type.Field("audioReward", &WorldConfig::audioReward);
     type.Field("roadmap", &WorldConfig::roadmap);
+    type.Field("teaBook", &WorldConfig::teaBook);
     type.Field("dailyMissions", &WorldConfig::dailyMissions);
     type.Field("boost", &WorldConfig::boost);
     type.Field("shop", &WorldConfig::shop);
@@ -40,6 +41,7 @@ void WorldConfig::OnEditorValidate() {
         for (AreaConfig* area : areas) area->Fetch();
     }
     Require(roadmap, "roadmap");
+    Require(teaBook, "teaBook");
     Require(dailyMissions, "dailyMissions");
     Require(boost, "boost");
     Require(shop, "shop");
@@ -61,6 +63,7 @@ void World::OnContext() {
     }
 
     roadmap = CreateThing<Roadmap>(*config().roadmap);
+    teaBook = CreateThing<TeaBook>(*config().teaBook);
     dailyMissions = CreateThing<DailyMissions>(*config().dailyMissions);
     boost = CreateThing<Boost>(*config().boost);
     shop = CreateThing<Shop>(*config().shop);
@@ -96,6 +99,7 @@ std::shared_ptr<FlaggerState> World::GetFlaggerState(std::string_view path) cons
 WorldData World::SaveData() const {
     WorldData data{coins, energy, fusion, level, comebackTime.value().count(), lastId, SaveByKey(areas)};
     data.roadmap = roadmap->SaveData();
+    data.teaBook = teaBook->SaveData();
     data.dailyMissions = dailyMissions->SaveData();
     data.boost = boost->SaveData();
     data.shop = shop->SaveData();
@@ -114,6 +118,7 @@ void World::LoadData(const WorldData& data) {
     lastId = repairs.Clamp("lastId", data.lastId, 0, kHighestId);
 
     repairs.Load("roadmap", *roadmap, data.roadmap);
+    repairs.Load("teaBook", *teaBook, data.teaBook);
     repairs.Load("boost", *boost, data.boost);
     repairs.Load("shop", *shop, data.shop);
     repairs.Load("dailyMissions", *dailyMissions, data.dailyMissions);

@@ -33,6 +33,8 @@ class RoadmapConfig;
 class Shop;
 class ShopConfig;
 class Slot;
+class TeaBook;
+class TeaBookConfig;
 struct WorldData;
 
 class WorldConfig final : public Config, public IThingCreator {
@@ -45,6 +47,7 @@ public:
     const AudioClip* audioReward = nullptr;
 
     const RoadmapConfig* roadmap = nullptr;
+    const TeaBookConfig* teaBook = nullptr;
     const DailyMissionsConfig* dailyMissions = nullptr;
     const BoostConfig* boost = nullptr;
     const ShopConfig* shop = nullptr;
@@ -71,6 +74,7 @@ public:
     std::vector<std::shared_ptr<Area>> areas;
 
     std::shared_ptr<Roadmap> roadmap;
+    std::shared_ptr<TeaBook> teaBook;
     std::shared_ptr<DailyMissions> dailyMissions;
     std::shared_ptr<Boost> boost;
     std::shared_ptr<Shop> shop;

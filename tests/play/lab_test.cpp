@@ -1,0 +1,148 @@
+#include "game/lab/lab.h"
+
+#include "game/lab/plant_item.h"
+#include "platform/headless_host.h"
+#include "tests/play/garden.h"
+#include "tests/play/steps.h"
+#include "tests/support/stage_fixture.h"
+
+namespace VSK {
+namespace {
+
+using Pages::LabPage::PlantItemView;
+
+Lab& LabOf(const Player& player) {
+    return *WorldOf(player).GetEntity<Lab>();
+}
+
+void OpenLab(Player& player, std::initializer_list<const char*> plants = {"mint", "apple", "lime"}) {
+    for (const char* key : plants) Grow(player, key);
+    Grow(player, "lab");
+    LabOf(player).OpenPage();
+    player.Wait(0.5);
+}
+
+/// Wherever it is: in the row or in the mix.
+SceneObject& Card(const Player& player, std::string_view plant) {
+    for (const auto* view : player.Find("LabPage").GetComponentsInChildren<PlantItemView>()) {
+        if (view->isOpen() && view->viewable().plant.key() == plant) return view->anchor->object();
+    }
+    throw Player::Stuck("There is no card of " + std::string(plant));
+}
+
+void Fuse(Player& player, std::string_view first, std::string_view second) {
+    for (const std::string_view plant : {first, second}) {
+        player.Tap(Card(player, plant));
+        player.Wait(0.4);
+    }
+    player.Tap("LabPage/Infuse");
+    player.Wait(0.4);
+}
+
+TEST(LabJourney, AGoodFusionWithBothSkipsGivesAPlantThatBrews) {
+    Player player;
+    OpenLab(player);
+    player.Screenshot("lab_idle");
+    Fuse(player, "mint", "lime");
+    EXPECT_EQ(player.TextOf("LabPage/Fusion"), "30");
+    EXPECT_EQ(player.TextOf("IsInfusing/Timer"), "00:01:59");
+    EXPECT_FALSE(player.Sees("Limint"));
+    player.Wait(1);
+    player.Screenshot("lab_infusing");
+
+    player.Tap("SkipInfusing");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.Sees("Limint"));
+    player.Screenshot("lab_success");
+    player.Tap("HasResult/Claim");
+    player.Wait(1);
+    player.Screenshot("lab_cooldown");
+    player.Tap("SkipCooldown");
+    player.Wait(0.4);
+    EXPECT_EQ(GameOf(player).gems, 100 - 3 - 4);
+
+    Fuse(player, "lime", "mint");
+    EXPECT_TRUE(player.Sees("Already unlocked!"));
+    player.Tap("AlertPage/Ok");
+    player.Tap("LabPage/Recipes#tab");
+    player.Wait(0.2);
+    player.Screenshot("lab_recipes");
+    player.Tap("LabPage/Back");
+}
+
+TEST(LabJourney, AFailedPairIsNotPaidForTwice) {
+    Player player({.size = {540, 1260}});
+    OpenLab(player);
+    Fuse(player, "mint", "apple");
+    LabOf(player).PassedTicks(LabOf(player).leftTime);
+    player.Wait(1.5);
+    EXPECT_TRUE(player.Sees("Invalid combination"));
+    player.Screenshot("lab_failure");
+    player.Tap("HasNotResult/Claim");
+    player.Wait(0.4);
+
+    Fuse(player, "apple", "mint");
+    EXPECT_TRUE(player.Sees("Tried that one already!"));
+    EXPECT_EQ(WorldOf(player).fusion, 30);
+    player.Tap("AlertPage/Ok");
+    player.Tap("LabPage/OpenInfo");
+    player.Wait(2.5);
+    player.Screenshot("lab_info");
+    player.Tap("LabInfoPage/Back#done");
+}
+
+TEST(LabJourney, ACardJoinsTheMixOnlyWhenItIsDroppedAboveTheRow) {
+    Player player({.size = {720, 960}});
+    OpenLab(player, {"mint", "apple", "lime", "chamomile", "hibiscus", "sour_cherry"});
+    const Lab& lab = LabOf(player);
+
+    player.Drag(Card(player, "lime"), {-300, 20});
+    player.Wait(0.6);
+    EXPECT_TRUE(lab.plants.empty());
+    EXPECT_TRUE(player.CanTap(Card(player, "sour_cherry")));
+
+    player.Drag(Card(player, "sour_cherry"), {0, 200});
+    player.Wait(0.6);
+    EXPECT_LT(glm::distance(player.PlaceOf(Card(player, "sour_cherry")), player.PlaceOf("LabPage/Slot")), 1);
+    EXPECT_FALSE(player.IsVisible("LabPage/Infuse"));
+
+    const Vec2 start = player.PlaceOf(Card(player, "hibiscus"));
+    player.Tap(Card(player, "hibiscus"));
+    EXPECT_LT(glm::distance(player.PlaceOf(Card(player, "hibiscus")), start), 60) << "it flies, and does not jump";
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("InfuseCost"), "40");
+    player.Screenshot("lab_mixed");
+
+    player.Tap(Card(player, "sour_cherry"));
+    EXPECT_EQ(lab.plants.Count(), 1);
+}
+
+TEST(LabJourney, PausingDuringAFusionSchedulesAReminderAndTheGardenShowsItsEnd) {
+    Player player;
+    const auto reminded = [&] {
+        const auto& pending = player.host().notifications.pending();
+        return std::ranges::any_of(pending, [](const auto& each) { return each.second.title == "Lab is ready"; });
+    };
+    OpenLab(player);
+    Fuse(player, "apple", "lime");
+    player.Tap("LabPage/Back");
+    player.Wait(1.5);
+    EXPECT_TRUE(player.IsVisible("Lab/HasTimer"));
+    player.Screenshot("lab_world_infusing");
+
+    player.Pause();
+    EXPECT_TRUE(reminded());
+    player.Resume();
+    EXPECT_FALSE(reminded());
+
+    LabOf(player).PassedTicks(LabOf(player).leftTime);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsVisible("Lab/IsFinished/Icon"));
+    player.Screenshot("lab_world_finished");
+    LabOf(player).Claim();
+    player.Pause();
+    EXPECT_FALSE(reminded());
+}
+
+}  // namespace
+}  // namespace VSK
