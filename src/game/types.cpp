@@ -6,7 +6,9 @@ void VSK::RegisterTypes() {
     RegisterBoostTypes();
     RegisterBuildeeTypes();
     RegisterChestTypes();
+    RegisterCraftTypes();
     RegisterDialogTypes();
+    RegisterEditingTypes();
     RegisterFlaggerTypes();
     RegisterGnomeTypes();
     RegisterHomeTypes();

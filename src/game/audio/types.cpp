@@ -3,8 +3,10 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/settings.h"
 #include "game/audio/ui_audio.h"
+#include "game/audio/settings_page.h"
 
 void VSK::RegisterAudioTypes() {
     Register<AudioManager, SettingsConfig>();
     Register<UIAudioPlayer, ViewAudio, AudioButton>();
+    Register<SettingsPageView>();
 }

@@ -1,13 +1,89 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corvane/list/list_loader.h"
 #include "corvane/navigator/page_view.h"
 #include "game/namespaces.h"
 
+namespace Corvane::inline Pooling {
+class ObjectPool;
+}
+
 namespace VSK {
 
-/// What lies over the world while no other screen does.
-class HomePage final : public Page {};
+class BestUpgradableViewable;
+class CraftPage;
+class FlaggerStateViewable;
+class NoAdViewable;
+class SellTeaEffect;
+class SlotViewable;
+class StoragePage;
+class Tea;
+class TeaItemView;
+class TeaItemViewable;
+class World;
+struct CreateTeaSignal;
 
-class HomePageView final : public PageViewOf<HomePage> {};
+/// What lies over the world while no other screen does: the counters, the shelf of cups and the way to every dialog.
+class HomePage final : public Page {
+public:
+    using Cups = std::vector<std::shared_ptr<TeaItemViewable>>;
+
+    static void Describe(Type<HomePage>& type);
+
+    StateSelector<Cups> teas;  ///< A cup keeps its model while others come and go.
+    std::shared_ptr<BestUpgradableViewable> bestUpgradable;
+    StateSelector<bool> openStorage;  ///< Whether any building stands on no slot.
+    StateSelector<std::string> coins;
+    StateSelector<std::string> energy;
+    StateSelector<std::string> gems;
+    std::shared_ptr<NoAdViewable> noAd;
+
+    std::shared_ptr<FlaggerStateViewable> craftFlagger;
+
+    Event<const CreateTeaSignal&> onCreateTea;
+    Event<Tea&, double> onSellTea;  ///< With what was paid for it.
+    World* world = nullptr;
+
+    std::shared_ptr<CraftPage> OpenCraft();
+    std::shared_ptr<StoragePage> OpenStorage();
+    void OpenEditWorld();
+    void OpenSettings();
+
+    void StorageChanged() { openStorage.Changed(); }
+    void HandleSlotSelected(SlotViewable& slot);
+
+    void OnContext() override;
+    void OnContextDispose() override;
+
+private:
+    std::shared_ptr<FlaggerStateViewable> BadgeOf(std::string_view path) const;
+    Cups MatchCups() const;
+    void FollowStorage();
+    void ForwardTeaSignals();
+};
+
+class HomePageView final : public PageViewOf<HomePage> {
+public:
+    static void Describe(Type<HomePageView>& type);
+
+    ListLoaderMember teas;
+    ObjectPool* pool = nullptr;
+    SellTeaEffect* effectTemplate = nullptr;
+
+    void OnHostFirstFrame() override;
+    void OnEditorValidate() override;
+
+private:
+    void OnViewOpen() override;
+    void OnRender() override;
+
+    TeaItemView* CupOf(const Tea& tea) const;
+    Task<> HandleCreateTea(std::shared_ptr<Tea> tea);
+    void HandleSellTea(const Tea& tea, double price);
+};
 
 }  // namespace VSK

@@ -1,7 +1,12 @@
 #include "game/types.h"
 
+#include "game/home/best_upgradable.h"
+#include "game/home/hold_button.h"
 #include "game/home/home_page.h"
+#include "game/home/sell_tea_effect.h"
+#include "game/home/tea_item.h"
+#include "game/home/no_ad_indicator.h"
 
 void VSK::RegisterHomeTypes() {
-    Register<HomePageView>();
+    Register<HomePageView, TeaItemView, SellTeaEffect, BestUpgradableView, HoldButton, NoAdView>();
 }

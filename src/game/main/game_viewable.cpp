@@ -7,6 +7,7 @@
 #include "game/main/game_page.h"
 #include "game/rewards/claim_floater.h"
 #include "game/rewards/comeback_page.h"
+#include "game/main/opening_page.h"
 
 namespace VSK {
 
@@ -39,6 +40,7 @@ bool GameViewable::IsHomeOnTop() const {
 
 void GameViewable::OnLoad() {
     OnReturn();
+    navigatorContext().Push(std::make_shared<OpeningPage>());
 }
 
 void GameViewable::OnReturn() {

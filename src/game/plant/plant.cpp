@@ -1,6 +1,7 @@
 #include "game/plant/plant.h"
 
 #include "engine/render/sprite.h"
+#include "game/plant/plant_page.h"
 
 namespace VSK {
 
@@ -16,6 +17,10 @@ void PlantConfig::OnEditorValidate() {
     Require(tea, "tea");
     Require(price, "price");
     if (!buildeeIcon) buildeeIcon = icon;
+}
+
+std::shared_ptr<Page> Plant::GetPage() {
+    return std::make_shared<PlantPage>(*this);
 }
 
 }  // namespace VSK

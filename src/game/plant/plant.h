@@ -26,6 +26,7 @@ public:
     const NumberFunction& price() const override { return *config().price; }
     const TeaConfig& teaKind() const override { return config().tea->config(); }
     std::shared_ptr<Tea> CreateTea() override { return Tea::Brew(*this, teaKind(), Yield()); }
+    std::shared_ptr<Page> GetPage() override;
 };
 
 template <class T>

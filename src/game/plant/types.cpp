@@ -2,6 +2,7 @@
 
 #include "game/plant/plant_kinds.h"
 #include "game/plant/plant_view.h"
+#include "game/plant/plant_page.h"
 
 #define VSK_DECLARE_PLANT(Kind)                                                                                 \
     namespace VSK::Plants::Kind {                                                                               \
@@ -18,4 +19,5 @@ void VSK::RegisterPlantTypes() {
 #define VSK_REGISTER_PLANT(Kind) \
     Register<Plants::Kind::Kind##Plant, Plants::Kind::Kind##PlantConfig, Plants::Kind::Kind##PlantView>();
     VSK_PLANT_KINDS(VSK_REGISTER_PLANT)
+    Register<PlantPageView>();
 }

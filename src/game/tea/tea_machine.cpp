@@ -3,6 +3,7 @@
 #include "game/main/game.h"
 #include "game/tea_book/tea_book.h"
 #include "game/world/world.h"
+#include "game/tea/tea_machine_page.h"
 
 namespace VSK {
 
@@ -57,6 +58,10 @@ double TeaMachine::GetComebackCoin(std::span<ITeaCreator* const> teaCreators, in
     if (teaCreators.empty()) return 0;
     const double roundTicks = static_cast<double>(teaCreators.size()) * config().createTime;
     return World::GetTeaTotalPrice(teaCreators) * kAwayShare / roundTicks * ticks;
+}
+
+std::shared_ptr<Page> TeaMachine::GetPage() {
+    return std::make_shared<TeaMachinePage>(*this);
 }
 
 }  // namespace VSK

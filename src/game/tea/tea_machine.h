@@ -37,6 +37,7 @@ public:
     const NumberFunction& price() const override { return *config().teaPrice; }
     const TeaConfig& teaKind() const override { return config().tea->config(); }
     std::shared_ptr<Tea> CreateTea() override { return Tea::Brew(*this, teaKind(), Yield()); }
+    std::shared_ptr<Page> GetPage() override;
 
     double GetComebackCoin(int ticks) const override;
     double GetComebackCoin(std::span<ITeaCreator* const> teaCreators, int ticks) const;

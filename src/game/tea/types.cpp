@@ -2,6 +2,7 @@
 
 #include "game/plant/plant_kinds.h"
 #include "game/tea/tea_machine_view.h"
+#include "game/tea/tea_machine_page.h"
 
 #define VSK_DECLARE_TEA(Kind)                                 \
     namespace VSK::Teas::Kind {                               \
@@ -19,4 +20,5 @@ void VSK::RegisterTeaTypes() {
     Register<TeaEntry, TeaMachine, TeaMachineConfig, TeaMachineView>();
 #define VSK_REGISTER_TEA(Kind) Register<Teas::Kind::Kind##TeaConfig>();
     VSK_PLANT_KINDS(VSK_REGISTER_TEA)
+    Register<TeaMachinePageView>();
 }

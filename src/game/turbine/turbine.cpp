@@ -8,6 +8,7 @@
 #include "game/numbers/number.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
+#include "game/turbine/turbine_page.h"
 
 namespace VSK {
 
@@ -88,6 +89,10 @@ void TurbineViewable::Setup() {
 void TurbineViewable::CollectEnergy() {
     OnCollected.Raise();
     turbine().CollectEnergy();
+}
+
+std::shared_ptr<Page> Turbine::GetPage() {
+    return std::make_shared<TurbinePage>(*this);
 }
 
 }  // namespace VSK

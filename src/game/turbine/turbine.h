@@ -40,6 +40,7 @@ public:
 
     void CollectEnergy();
     void OnTap() override;
+    std::shared_ptr<Page> GetPage() override;
 
 private:
     void OnTick() override;

@@ -1,6 +1,7 @@
 #include "game/types.h"
 
 #include "game/turbine/turbine_view.h"
+#include "game/turbine/turbine_page.h"
 
 // Every kind of turbine. A new kind is one name here, and its content.
 #define VSK_TURBINE_KINDS(KIND) KIND(LightningCatcher) KIND(Simple) KIND(SolarPanel) KIND(Wind)
@@ -20,4 +21,5 @@ void VSK::RegisterTurbineTypes() {
 #define VSK_REGISTER_TURBINE(Kind) \
     Register<Turbines::Kind::Kind##Turbine, Turbines::Kind::Kind##TurbineConfig, Turbines::Kind::Kind##TurbineView>();
     VSK_TURBINE_KINDS(VSK_REGISTER_TURBINE)
+    Register<TurbinePageView>();
 }

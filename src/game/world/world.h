@@ -159,6 +159,8 @@ public:
     Slot* GetSlot(const Buildee& buildee) const { return FindSlot(&buildee); }
     bool IsSlotsFull() const { return !GetEmptySlot(); }
     bool IsPlaced(const Buildee& buildee) const { return GetSlot(buildee) != nullptr; }
+    /// The buildings that stand on none of those slots.
+    std::vector<Buildee*> GetStoredBuildees() const;
     /// The locked neighbours of the unlocked areas.
     std::vector<Area*> GetEdgeAreas() const;
 

@@ -8,6 +8,7 @@
 #include "game/tea/tea.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
+#include "game/dialogs/not_enough_resources_page.h"
 
 namespace VSK {
 
@@ -49,10 +50,13 @@ State<double>* BalanceOf(World& world, RewardType type) {
 
 }  // namespace
 
-bool World::TryPurchase(std::string_view type, State<double>& state, double amount, std::string_view /*error*/,
+bool World::TryPurchase(std::string_view type, State<double>& state, double amount, std::string_view error,
                         std::string_view sink) {
     const bool affordable = amount <= state;
-    if (!affordable) return false;
+    if (!affordable) {
+        game_->viewable->navigatorContext().PushDialog(std::make_shared<NotEnoughResourcesPage>(std::string(error)));
+        return false;
+    }
     state -= amount;
     game_->Save();
     const Reward spent{type == "fusion" || type == "gem" ? RewardType::Gem : RewardType::Coin, amount};

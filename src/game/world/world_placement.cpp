@@ -6,6 +6,8 @@
 #include "game/world/area.h"
 #include "game/world/world.h"
 #include "utility/extensions.h"
+#include "game/editing/edit_world_page.h"
+#include "game/world/world_viewable.h"
 
 namespace VSK {
 
@@ -31,6 +33,12 @@ Slot* World::FindSlot(const Buildee* buildee) const {
         if (Slot* slot = area->unlocked ? area->GetSlot(buildee) : nullptr) return slot;
     }
     return nullptr;
+}
+
+std::vector<Buildee*> World::GetStoredBuildees() const {
+    std::vector<Buildee*> stored = GetEntities<Buildee>();
+    std::erase_if(stored, [this](const Buildee* buildee) { return IsPlaced(*buildee); });
+    return stored;
 }
 
 std::vector<Area*> World::GetEdgeAreas() const {
@@ -87,7 +95,12 @@ bool World::PlaceOnEmptySlot(Buildee& buildee) {
 }
 
 void World::PlaceBuildee(Buildee& buildee) {
-    if (Slot* slot = GetSlot(buildee)) game_->viewable->gamePage->MoveToSlot(*slot);
+    GameViewable& screen = *game_->viewable;
+    const auto& slots = screen.gamePage->world.value()->allSlots;
+    const auto shown = std::ranges::find_if(slots, [&](const auto& each) { return each->slot.buildee == &buildee; });
+    if (shown == slots.end()) return;
+    screen.navigatorContext().Push(std::make_shared<EditWorldPage>())->Move(**shown);
+    screen.gamePage->MoveToSlot((*shown)->slot);
 }
 
 }  // namespace VSK

@@ -1,0 +1,59 @@
+#include "game/craft/craft_page.h"
+
+#include "corvane/list/list_loader.h"
+#include "corvane/members/view_members.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "game/craft/craft_roadmap_item.h"
+#include "game/flagger/flagger.h"
+#include "game/roadmap/roadmap.h"
+#include "game/world/world.h"
+#include "services/analytics_service.h"
+
+namespace VSK {
+
+namespace {
+
+void ShowOnly(const std::vector<SceneObject*>& objects, int index) {
+    for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == index);
+}
+
+}  // namespace
+
+void CraftPage::Describe(Type<CraftPage>& type) {
+    type.Base<Page>();
+    type.Field("roadmapItems", &CraftPage::roadmapItems, ListLoaderCrewAttribute{});
+    type.Field("roadmapFlagger", &CraftPage::roadmapFlagger, ViewCrewAttribute{});
+    type.Method("Back", &CraftPage::Back, CrewMethodAttribute{});
+}
+
+void CraftPage::OnContext() {
+    Page::OnContext();
+    for (const auto& item : world.roadmap->items)
+        roadmapItems.Add(std::make_shared<CraftRoadmapItemViewable>(*this, *item));
+    roadmapFlagger = std::make_shared<FlaggerStateViewable>(world.GetFlaggerState("craft/roadmap"));
+    Analytics().NewDesignEvent("page_craft:craft_open");
+}
+
+void CraftPageView::Describe(Type<CraftPageView>& type) {
+    type.Base<ViewOf>();
+    type.Field("tabs", &CraftPageView::tabs);
+    type.Field("tabMarks", &CraftPageView::tabMarks);
+    type.Field("roadmapList", &CraftPageView::roadmapList);
+    type.Method("SetTab", &CraftPageView::SetTab);
+}
+
+void CraftPageView::SetTab(int index) {
+    ShowOnly(tabs, index);
+    ShowOnly(tabMarks, index);
+}
+
+void CraftPageView::OnRender() {
+    for (const auto* card : roadmapList->object().GetComponentsInChildren<CraftRoadmapItemView>()) {
+        if (!card->viewable().current) continue;
+        ForceRebuild(*roadmapList->content);
+        roadmapList->ScrollTo(*card->object().rect());
+    }
+}
+
+}  // namespace VSK

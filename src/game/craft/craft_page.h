@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "corvane/navigator/page_view.h"
+#include "game/namespaces.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace VSK {
+
+class CraftRoadmapItemViewable;
+class FlaggerStateViewable;
+class World;
+
+/// Sells new buildings. Its cards are made once, since a purchase closes it.
+class CraftPage final : public Page {
+public:
+    static void Describe(Type<CraftPage>& type);
+
+    explicit CraftPage(World& shown) : world(shown) {}
+
+    World& world;
+    StateList<std::shared_ptr<CraftRoadmapItemViewable>> roadmapItems;
+    std::shared_ptr<FlaggerStateViewable> roadmapFlagger;
+
+    void Back() { PopPage(); }
+
+    void OnContext() override;
+};
+
+class CraftPageView final : public PageViewOf<CraftPage> {
+public:
+    static void Describe(Type<CraftPageView>& type);
+
+    std::vector<SceneObject*> tabs;
+    std::vector<SceneObject*> tabMarks;  ///< What lights each tab's button, in the order of `tabs`.
+    ScrollView* roadmapList = nullptr;   ///< Opens on the step that is for sale.
+
+    void SetTab(int index);
+
+    void OnEditorValidate() override { Require(roadmapList, "roadmapList"); }
+
+private:
+    void OnViewOpen() override { SetTab(0); }
+    void OnRender() override;
+};
+
+}  // namespace VSK

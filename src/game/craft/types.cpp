@@ -1,0 +1,8 @@
+#include "game/types.h"
+
+#include "game/craft/craft_page.h"
+#include "game/craft/craft_roadmap_item.h"
+
+void VSK::RegisterCraftTypes() {
+    Register<CraftPageView, CraftRoadmapItemView>();
+}

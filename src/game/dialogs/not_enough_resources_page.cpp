@@ -1,0 +1,20 @@
+#include "game/dialogs/not_enough_resources_page.h"
+
+#include "corvane/langer/langer_text.h"
+#include "services/analytics_service.h"
+
+namespace VSK {
+
+void NotEnoughResourcesPage::Describe(Type<NotEnoughResourcesPage>& type) {
+    type.Base<Page>();
+    type.Field("message", &NotEnoughResourcesPage::message, LangerTextCrewAttribute{});
+    type.Method("Ok", &NotEnoughResourcesPage::Ok, CrewMethodAttribute{});
+    type.Method("Back", &NotEnoughResourcesPage::Back, CrewMethodAttribute{});
+}
+
+void NotEnoughResourcesPage::OnContext() {
+    Page::OnContext();
+    Analytics().NewDesignEvent("page_notEnoughRes:notEnoughRes_open");
+}
+
+}  // namespace VSK

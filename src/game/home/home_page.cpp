@@ -1,0 +1,185 @@
+#include "game/home/home_page.h"
+
+#include "corvane/members/scene_members.h"
+#include "corvane/members/view_members.h"
+#include "game/audio/settings_page.h"
+#include "game/buildee/buildee.h"
+#include "game/buildee/buildee_cursor.h"
+#include "game/craft/craft_page.h"
+#include "game/editing/edit_world_page.h"
+#include "game/editing/storage_page.h"
+#include "game/flagger/flagger.h"
+#include "game/home/best_upgradable.h"
+#include "game/home/sell_tea_effect.h"
+#include "game/home/tea_item.h"
+#include "game/main/game.h"
+#include "game/main/game_page.h"
+#include "game/main/game_viewable.h"
+#include "game/numbers/number.h"
+#include "game/tea/tea.h"
+#include "game/world/area.h"
+#include "game/world/world.h"
+#include "game/world/world_viewable.h"
+#include "game/home/no_ad_indicator.h"
+#include "game/buildee/buildee_activation_page.h"
+
+namespace VSK {
+
+namespace {
+
+void ShowBalance(StateSelector<std::string>& counter, const State<double>& balance) {
+    counter.Create([&balance] { return FormatNumber(balance); }, balance);
+}
+
+}  // namespace
+
+void HomePage::Describe(Type<HomePage>& type) {
+    type.Base<Page>();
+    type.Field("teas", &HomePage::teas);
+    type.Field("bestUpgradable", &HomePage::bestUpgradable, ViewCrewAttribute{});
+    type.Field("openStorage", &HomePage::openStorage, SceneObjectCrewAttribute{});
+    type.Field("coins", &HomePage::coins, TextCrewAttribute{});
+    type.Field("energy", &HomePage::energy, TextCrewAttribute{});
+    type.Field("gems", &HomePage::gems, TextCrewAttribute{});
+    type.Field("noAd", &HomePage::noAd, ViewCrewAttribute{});
+    type.Field("craftFlagger", &HomePage::craftFlagger, ViewCrewAttribute{});
+
+    type.Method("OpenCraft", &HomePage::OpenCraft, CrewMethodAttribute{});
+    type.Method("OpenStorage", &HomePage::OpenStorage, CrewMethodAttribute{});
+    type.Method("OpenEditWorld", &HomePage::OpenEditWorld, CrewMethodAttribute{});
+    type.Method("OpenSettings", &HomePage::OpenSettings, CrewMethodAttribute{});
+}
+
+void HomePage::OnContext() {
+    Page::OnContext();
+    world = &GamePage::OfWorld(context());
+    teas.Create([this] { return MatchCups(); }, world->teas);
+    ShowBalance(coins, world->coins);
+    ShowBalance(energy, world->energy);
+    ShowBalance(gems, world->game().gems);
+    FollowStorage();
+    bestUpgradable = std::make_shared<BestUpgradableViewable>(context());
+    noAd = std::make_shared<NoAdViewable>(*world->game().noAd);
+
+    craftFlagger = BadgeOf("craft");
+
+    context().Keep(
+        GameViewable::Of(context()).onSlotSelected.Subscribe([this](SlotViewable& slot) { HandleSlotSelected(slot); }));
+    ForwardTeaSignals();
+}
+
+void HomePage::OnContextDispose() {
+    Page::OnContextDispose();
+    context().Require<GamePage>().cursor->SetSlot(nullptr);
+}
+
+std::shared_ptr<FlaggerStateViewable> HomePage::BadgeOf(std::string_view path) const {
+    return std::make_shared<FlaggerStateViewable>(world->GetFlaggerState(path));
+}
+
+HomePage::Cups HomePage::MatchCups() const {
+    const Cups& before = teas.selectorValue();
+    Cups cups;
+    for (const auto& tea : world->teas) {
+        const auto known = std::ranges::find(before, tea, &TeaItemViewable::tea);
+        cups.push_back(known != before.end() ? *known : std::make_shared<TeaItemViewable>(tea));
+    }
+    return cups;
+}
+
+/// Watches the buildings and the slots themselves, so that no way into or out of storage can be missed.
+void HomePage::FollowStorage() {
+    openStorage.Create([this] { return !world->GetStoredBuildees().empty(); }, world->entities);
+    for (const auto& area : world->areas) {
+        for (const auto& slot : area->slots)
+            context().Keep(slot->buildee.onChanged.Subscribe([this] { StorageChanged(); }));
+    }
+}
+
+void HomePage::ForwardTeaSignals() {
+    SignalBroker::WithContext(context())
+        .Listen<CreateTeaSignal>([this](const auto& signal) { onCreateTea.Raise(signal); })
+        .Listen<SellTeaSignal>([this](const auto& signal) { onSellTea.Raise(signal.tea, signal.tea.price); })
+        .Listen<AutoSellTeaSignal>([this](const auto& signal) { onSellTea.Raise(signal.tea, signal.price); });
+}
+
+void HomePage::HandleSlotSelected(SlotViewable& slot) {
+    if (!isOpen()) return;
+    BuildeeCursorViewable& cursor = *context().Require<GamePage>().cursor;
+    Buildee* buildee = slot.slot.buildee;
+    if (!buildee || cursor.slot == &slot) {
+        cursor.SetSlot(nullptr);
+    } else if (buildee->activated()) {
+        cursor.SetSlot(&slot);
+        cursor.LoadBuildeeItems();
+    } else {
+        navigatorContext->PushDialog(std::make_shared<BuildeeActivationPage>(*buildee));
+    }
+    if (buildee) buildee->OnTap();
+}
+
+std::shared_ptr<CraftPage> HomePage::OpenCraft() {
+    return navigatorContext->PushDialog(std::make_shared<CraftPage>(*world));
+}
+
+std::shared_ptr<StoragePage> HomePage::OpenStorage() {
+    return navigatorContext->PushDialog(std::make_shared<StoragePage>(*world));
+}
+
+void HomePage::OpenEditWorld() {
+    navigatorContext->Push(std::make_shared<EditWorldPage>());
+}
+
+void HomePage::OpenSettings() {
+    navigatorContext->PushDialog(std::make_shared<SettingsPage>());
+}
+
+void HomePageView::Describe(Type<HomePageView>& type) {
+    type.Base<ViewOf>();
+    type.Field("teas", &HomePageView::teas);
+    type.Field("pool", &HomePageView::pool);
+    type.Field("effectTemplate", &HomePageView::effectTemplate);
+}
+
+void HomePageView::OnEditorValidate() {
+    Require(pool, "pool");
+    Require(effectTemplate, "effectTemplate");
+}
+
+void HomePageView::OnHostFirstFrame() {
+    View::OnHostFirstFrame();
+    effectTemplate->object().SetActive(false);
+}
+
+void HomePageView::OnViewOpen() {
+    WhileOpen(viewable().onCreateTea.Subscribe(
+        [this](const CreateTeaSignal& signal) { StartTask(HandleCreateTea(Share(signal.tea))); }));
+    WhileOpen(viewable().onSellTea.Subscribe([this](Tea& tea, double price) { HandleSellTea(tea, price); }));
+}
+
+void HomePageView::OnRender() {
+    teas.UpdateItems(viewable().teas);
+}
+
+TeaItemView* HomePageView::CupOf(const Tea& tea) const {
+    if (!teas.first()) return nullptr;
+    for (const ListLoaderItem& item : teas.first()->items()) {
+        auto* cup = dynamic_cast<TeaItemView*>(item.view());
+        if (cup && cup->viewable().tea.get() == &tea) return cup;
+    }
+    return nullptr;
+}
+
+Task<> HomePageView::HandleCreateTea(std::shared_ptr<Tea> tea) {
+    // By then the list has a view for it.
+    co_await EndOfFrame();
+    if (TeaItemView* cup = CupOf(*tea)) cup->Animate();
+}
+
+void HomePageView::HandleSellTea(const Tea& tea, double price) {
+    const TeaItemView* cup = CupOf(tea);
+    if (!cup) return;
+    pool->Spawn(*effectTemplate, cup->anchor->position(), 0, effectTemplate->object().parent()).Setup(*cup, price);
+}
+
+}  // namespace VSK

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "corvane/members/graphic_members.h"
+#include "corvane/members/scene_members.h"
+#include "corvane/reactive/view.h"
+#include "corvane/ui/ui_member.h"
+#include "game/namespaces.h"
+
+namespace VSK {
+
+class Tea;
+class World;
+
+/// One cup on the shelf.
+class TeaItemViewable final : public Viewable {
+public:
+    static void Describe(Type<TeaItemViewable>& type);
+
+    explicit TeaItemViewable(std::shared_ptr<Tea> shown);
+
+    const std::shared_ptr<Tea> tea;
+    World& world;
+    std::string price;
+    const Sprite* teaIcon;
+
+    void Sell();
+};
+
+/// Holds a cup's place in the row. The cup itself, `anchor`, leaves the row's layout and glides after that place.
+class TeaItemView final : public ViewOf<TeaItemViewable> {
+public:
+    static void Describe(Type<TeaItemView>& type);
+
+    ImageMember teaCup;
+    /// On the oldest cup of a full shelf: the time until it is sold for half its price.
+    SceneObjectMember teaTimer;
+    SceneObjectMember teaTimerBadge;
+    BarMember teaTimerBar;
+    const Sprite* defaultCup = nullptr;
+    Handle<Transform> anchor;
+    float speed = 10;  ///< At most, in half screen heights per second.
+    float smooth = 10;
+
+    /// Starts the cup at the tea machine's spout, if one is in the scene.
+    void Animate();
+
+    void OnHostLateFrame() override;
+    void OnEditorValidate() override { Require(anchor.get(), "anchor"); }
+
+private:
+    void OnViewCreated() override;
+    void OnViewDestroyed() override;
+    void OnViewOpen() override;
+    void OnViewClose() override;
+    void OnRender() override;
+
+    void PutCupAt(Vec2 position) const;
+    void Glide();
+    void ShowTimer() const;
+
+    std::uint64_t openedInFrame_ = 0;
+    bool hasStart_ = false;
+};
+
+}  // namespace VSK
