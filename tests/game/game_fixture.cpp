@@ -2,6 +2,7 @@
 
 #include "app/types.h"
 #include "game/buildee/buildee.h"
+#include "game/editing/edit_world_page.h"
 
 namespace VSK {
 
@@ -30,6 +31,7 @@ Buildee& GameTest::BuildActivated(std::string_view key) const {
     const EntityEntry* entry = game().config().GetEntityKey(key);
     if (!entry) throw std::invalid_argument("No building " + std::string(key));
     Buildee& buildee = world().AddNewBuildee(dynamic_cast<const BuildeeConfig&>(entry->config()));
+    game().viewable->navigator->Pop<EditWorldPage>();
     buildee.ChangeActivationTime(-buildee.activateLeftTime);
     return buildee;
 }

@@ -1,7 +1,5 @@
 #include "game/shop/shop.h"
 
-#include "game/main/game_viewable.h"
-#include "game/shop/shop_page.h"
 #include "tests/play/garden.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
@@ -10,7 +8,7 @@ namespace VSK {
 namespace {
 
 void OpenShop(Player& player) {
-    GameOf(player).viewable->navigatorContext().PushDialog(std::make_shared<ShopPage>(*WorldOf(player).shop));
+    player.Tap("OpenShop");
     player.Wait(0.4);
 }
 

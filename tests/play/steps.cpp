@@ -3,6 +3,11 @@
 #include "engine/scene/scene_object.h"
 #include "game/buildee/buildee.h"
 #include "tests/play/garden.h"
+#include "game/editing/edit_world_page.h"
+#include "game/main/game_viewable.h"
+#include "game/main/game_page_view.h"
+#include "game/roadmap/roadmap.h"
+#include "game/world/area.h"
 
 void WatchAd(Player& player, const std::string& adButton) {
     const auto shows = [&](const char* state) { return player.Find(adButton + state).activeInHierarchy(); };
@@ -16,5 +21,60 @@ void WatchAd(Player& player, const std::string& adButton) {
 void Grow(const Player& player, const std::string& key) {
     const VSK::EntityConfig& kind = GameOf(player).config().GetEntityKey(key)->config();
     VSK::Buildee& buildee = WorldOf(player).AddNewBuildee(dynamic_cast<const VSK::BuildeeConfig&>(kind));
+    GameOf(player).viewable->navigator->Pop<VSK::EditWorldPage>();
     buildee.ChangeActivationTime(-buildee.activateLeftTime);
+}
+
+void CloseDialogs(Player& player) {
+    constexpr int kMostPages = 10;
+    for (int i = 0; !GameOf(player).viewable->IsHomeOnTop(); ++i) {
+        if (i == kMostPages) throw Player::Stuck("The back key does not lead to the home page");
+        player.PressKey(Platform::Key::Escape);
+        player.Wait(0.4);
+    }
+}
+
+void SellCup(Player& player) {
+    player.WaitUntil([&] { return !WorldOf(player).teas.empty() && player.CanTap("Teas/Cup/Sell"); }, 10);
+    player.Tap("Teas/Cup/Sell");
+}
+
+void EarnCoins(Player& player, double coins) {
+    while (WorldOf(player).coins < coins) SellCup(player);
+}
+
+void TapSlot(Player& player, const VSK::Slot& slot) {
+    auto& scene = player.stage().scene();
+    player.WaitUntil([&] { return !scene.FindComponent<VSK::GamePageView>()->isMoving(); });
+    Engine::SceneObject& plot = *scene.FindComponent<VSK::WorldView>()->GetSlotView(slot)->object().Find("TapArea");
+    const Engine::Vec2 middle = player.PlaceOf("Touch");
+    for (int drags = 0; drags < 5 && !player.CanTap(plot); ++drags) {
+        const Engine::Vec2 way = middle - player.PlaceOf(plot);
+        player.DragAt(middle, middle + glm::clamp(way, -middle * 0.8f, middle * 0.8f));
+    }
+    player.Tap(plot);
+    player.Wait(0.35);
+}
+
+VSK::Buildee& BuyNext(Player& player) {
+    const VSK::World& world = WorldOf(player);
+    const int progress = world.roadmap->progress;
+    player.Tap("OpenCraft");
+    player.Tap("RoadmapItems/Current/Purchase");
+    if (world.roadmap->progress == progress) throw Player::Stuck("The next building is too dear");
+    if (!world.IsPlaced(*world.GetEntities<VSK::Buildee>().back())) {
+        player.WaitUntil([&] { return player.CanTap("AlertPage/Ok"); }, 5);
+        player.Tap("AlertPage/Ok");
+        player.WaitFrames(2);
+    }
+    if (GameOf(player).viewable->navigator->Has<VSK::EditWorldPage>()) TapCursor(player, "ConfirmFace");
+    player.Wait(0.3);
+    return *world.GetEntities<VSK::Buildee>().back();
+}
+
+void TapCursor(Player& player, const std::string& face) {
+    player.WaitUntil([&] { return !player.stage().scene().FindComponent<VSK::GamePageView>()->isMoving(); });
+    player.Wait(0.35);
+    player.TapAt(player.PlaceOf("Cursor/" + face));
+    player.Wait(0.35);
 }

@@ -2,12 +2,15 @@
 
 #include "corvane/langer/langer_text.h"
 #include "services/analytics_service.h"
+#include "game/main/game_viewable.h"
+#include "game/home/home_page.h"
 
 namespace VSK {
 
 void NotEnoughResourcesPage::Describe(Type<NotEnoughResourcesPage>& type) {
     type.Base<Page>();
     type.Field("message", &NotEnoughResourcesPage::message, LangerTextCrewAttribute{});
+    type.Method("Shop", &NotEnoughResourcesPage::Shop, CrewMethodAttribute{});
     type.Method("Ok", &NotEnoughResourcesPage::Ok, CrewMethodAttribute{});
     type.Method("Back", &NotEnoughResourcesPage::Back, CrewMethodAttribute{});
 }
@@ -15,6 +18,13 @@ void NotEnoughResourcesPage::Describe(Type<NotEnoughResourcesPage>& type) {
 void NotEnoughResourcesPage::OnContext() {
     Page::OnContext();
     Analytics().NewDesignEvent("page_notEnoughRes:notEnoughRes_open");
+}
+
+void NotEnoughResourcesPage::Shop() {
+    if (!isValid()) return;
+    GameViewable::Of(context()).homePage->OpenShop();
+    PopPage();
+    Analytics().NewDesignEvent("page_notEnoughRes:notEnoughRes_shop_tap");
 }
 
 }  // namespace VSK

@@ -16,6 +16,7 @@ public:
 
     std::string message;  ///< A text key.
 
+    void Shop();
     void Ok() { PopPage(); }
     void Back() { PopPage(); }
 

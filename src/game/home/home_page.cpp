@@ -20,8 +20,9 @@
 #include "game/world/area.h"
 #include "game/world/world.h"
 #include "game/world/world_viewable.h"
-#include "game/home/no_ad_indicator.h"
+#include "game/ads/no_ad_view.h"
 #include "game/buildee/buildee_activation_page.h"
+#include "game/shop/shop_page.h"
 
 namespace VSK {
 
@@ -47,6 +48,7 @@ void HomePage::Describe(Type<HomePage>& type) {
     type.Method("OpenCraft", &HomePage::OpenCraft, CrewMethodAttribute{});
     type.Method("OpenStorage", &HomePage::OpenStorage, CrewMethodAttribute{});
     type.Method("OpenEditWorld", &HomePage::OpenEditWorld, CrewMethodAttribute{});
+    type.Method("OpenShop", &HomePage::OpenShop, CrewMethodAttribute{});
     type.Method("OpenSettings", &HomePage::OpenSettings, CrewMethodAttribute{});
 }
 
@@ -59,7 +61,7 @@ void HomePage::OnContext() {
     ShowBalance(gems, world->game().gems);
     FollowStorage();
     bestUpgradable = std::make_shared<BestUpgradableViewable>(context());
-    noAd = std::make_shared<NoAdViewable>(*world->game().noAd);
+    noAd = std::make_shared<NoAdViewable>(context(), *world->game().noAd);
 
     craftFlagger = BadgeOf("craft");
 
@@ -128,6 +130,10 @@ std::shared_ptr<StoragePage> HomePage::OpenStorage() {
 
 void HomePage::OpenEditWorld() {
     navigatorContext->Push(std::make_shared<EditWorldPage>());
+}
+
+void HomePage::OpenShop() {
+    navigatorContext->PushDialog(std::make_shared<ShopPage>(*world->shop));
 }
 
 void HomePage::OpenSettings() {

@@ -51,6 +51,7 @@ public:
     std::shared_ptr<CraftPage> OpenCraft();
     std::shared_ptr<StoragePage> OpenStorage();
     void OpenEditWorld();
+    void OpenShop();
     void OpenSettings();
 
     void StorageChanged() { openStorage.Changed(); }

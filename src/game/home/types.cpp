@@ -5,8 +5,7 @@
 #include "game/home/home_page.h"
 #include "game/home/sell_tea_effect.h"
 #include "game/home/tea_item.h"
-#include "game/home/no_ad_indicator.h"
 
 void VSK::RegisterHomeTypes() {
-    Register<HomePageView, TeaItemView, SellTeaEffect, BestUpgradableView, HoldButton, NoAdView>();
+    Register<HomePageView, TeaItemView, SellTeaEffect, BestUpgradableView, HoldButton>();
 }

@@ -1,0 +1,151 @@
+#include "game/buildee/upgradable_buildee.h"
+#include "game/ads/no_ad.h"
+#include "game/main/game_viewable.h"
+#include "game/roadmap/roadmap.h"
+#include "game/tea/tea_machine.h"
+#include "game/world/area.h"
+#include "tests/play/garden.h"
+#include "tests/play/steps.h"
+#include "tests/support/stage_fixture.h"
+
+namespace VSK {
+namespace {
+
+class GardenScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};
+
+TEST_P(GardenScreens, FitTheScreen) {
+    Player player({.size = GetParam().second});
+    const auto shoot = [&](const std::string& name) {
+        player.Wait(0.5);
+        player.Screenshot(name + "_" + GetParam().first);
+    };
+    World& world = WorldOf(player);
+    shoot("home_new");
+    for (const char* key : {"simple", "mint", "mushroom", "apple"}) Grow(player, key);
+    world.roadmap->progress.SetValue(4);
+    world.coins.SetValue(68'400);
+    GameOf(player).noAd->Activate(std::chrono::hours(2));
+    player.Restart();
+    shoot("opening");
+    player.Wait(19);
+    shoot("home");
+
+    player.Tap("OpenCraft");
+    shoot("craft");
+    CloseDialogs(player);
+    Buildee& lime = BuyNext(player);
+    TapSlot(player, *lime.GetMySlot());
+    shoot("activation");
+    WatchAd(player, "BuildeeActivationPage/AdButton");
+    shoot("activation_faster");
+    player.Tap("BuildeeActivationPage/Skip");
+    shoot("activation_done");
+    CloseDialogs(player);
+
+    for (const int index : {0, 3, 5}) {
+        const Buildee& buildee = *WorldOf(player).GetEntities<Buildee>()[index];
+        TapSlot(player, *buildee.GetMySlot());
+        TapCursor(player, "UpgradeFace");
+        shoot("building_" + buildee.config().key());
+        CloseDialogs(player);
+    }
+    player.Tap("OpenSettings");
+    shoot("settings");
+    CloseDialogs(player);
+
+    player.Tap("OpenEditWorld");
+    TapSlot(player, *lime.GetMySlot());
+    shoot("edit_selected");
+    TapCursor(player, "MoveFace");
+    shoot("edit_moving");
+    TapCursor(player, "ConfirmFace");
+    TapSlot(player, *lime.GetMySlot());
+    TapCursor(player, "StoreFace");
+    player.Tap("ConfirmationPage/Confirm");
+    CloseDialogs(player);
+    player.Tap("OpenStorage");
+    shoot("storage");
+    CloseDialogs(player);
+    WorldOf(player).TryPurchaseEnergy(1e9, "test");
+    shoot("shortage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens,
+                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
+                                         std::pair{"3x4", Vec2i(720, 960)}),
+                         [](const auto& shape) { return shape.param.first; });
+
+TEST(HomeJourney, AFullShelfWarnsOnItsOldestCupAndSellsItForHalf) {
+    Player player;
+    const World& world = WorldOf(player);
+    player.WaitUntil([&] { return world.teas.Count() == 4; });
+    player.Wait(1);
+    EXPECT_FALSE(player.IsVisible("TeaTimer"));
+    player.WaitUntil([&] { return world.teas.Count() == 5; });
+    player.Wait(1);
+    EXPECT_TRUE(player.IsVisible("TeaTimer"));
+    EXPECT_LT(player.PlaceOf("TeaTimer").x, 100);
+
+    player.WaitUntil([&] { return world.coins > 300; });
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("+25"));
+    EXPECT_TRUE(player.Sees("-50%"));
+    player.Screenshot("home_auto_sale");
+
+    player.Wait(1.2);
+    SellCup(player);
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("+50"));
+    EXPECT_FALSE(player.Sees("-50%"));
+}
+
+TEST(HomeJourney, TheUpgradeButtonBuysOnceForATapAndUntilTheCoinsRunOutForAHold) {
+    Player player;
+    World& world = WorldOf(player);
+    const Level& level = world.GetEntity<TeaMachine>()->level();
+    world.coins.SetValue(2000);
+
+    player.Tap("CanUpgrade/Upgrade");
+    player.Wait(0.5);
+    EXPECT_EQ(level.level, 1);
+    EXPECT_EQ(player.TextOf("BestUpgradable/Level"), "L.2");
+
+    player.Hold("CanUpgrade/Upgrade", 4);
+    EXPECT_GT(level.level, 3);
+    EXPECT_LT(world.coins, level.GetCost());
+    EXPECT_TRUE(GameOf(player).viewable->IsHomeOnTop());
+
+    player.Tap("BestUpgradable/Upgrade");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("more coins"));
+}
+
+TEST(HomeJourney, SoldCupsAndClosedPagesLeaveNothingBehind) {
+    Player player;
+    Grow(player, "simple");
+    WorldOf(player).roadmap->progress.SetValue(1);
+    const Buildee& plant = *WorldOf(player).GetEntities<Buildee>().back();
+    const auto round = [&] {
+        for (const char* button : {"OpenCraft", "OpenShop", "OpenSettings", "OpenEditWorld"}) {
+            player.Tap(button);
+            CloseDialogs(player);
+        }
+        TapSlot(player, *plant.GetMySlot());
+        TapCursor(player, "UpgradeFace");
+        CloseDialogs(player);
+        TapSlot(player, *plant.GetMySlot());
+        // Counted with a full shelf, just as the next cup is about to come.
+        player.WaitUntil([&] { return WorldOf(player).teas.Count() == 5; });
+        SellCup(player);
+        player.WaitUntil([&] { return WorldOf(player).teas.Count() == 5; });
+        player.Wait(2.5);
+        return std::pair(Context::LiveCount(), Subscription::LiveCount());
+    };
+
+    round();
+    const auto before = round();
+    EXPECT_EQ(round(), before);
+}
+
+}  // namespace
+}  // namespace VSK
