@@ -96,7 +96,8 @@ protected:
         WatchAd(player, "ComebackPage/AdButton");
         player.WaitUntil([&] { return player.IsVisible("Flying/FlyingCoin"); }, 3);
         player.WaitUntil(
-            [&] { return glm::distance(player.PlaceOf("Flying/FlyingCoin"), player.PlaceOf("CoinCounter/Icon")) < 30; }, 3);
+            [&] { return glm::distance(player.PlaceOf("Flying/FlyingCoin"), player.PlaceOf("CoinCounter/Icon")) < 30; },
+            3);
         EXPECT_NEAR(world().coins, coins + 2 * earned, earned * 0.01);
         CloseDialogs(player);
     }

@@ -1,5 +1,5 @@
-#include "game/buildee/upgradable_buildee.h"
 #include "game/ads/no_ad.h"
+#include "game/buildee/upgradable_buildee.h"
 #include "game/main/game_viewable.h"
 #include "game/roadmap/roadmap.h"
 #include "game/tea/tea_machine.h"

@@ -77,7 +77,7 @@ TEST(ComebackJourney, TimeAwayIsPaidOnceOrDoubledEvenIfTheAdPausesTheGame) {
     Player player({.size = {720, 960}});
     for (const char* key : {"simple", "mushroom"}) Grow(player, key);
     player.Restart(1.5 * kHour);
-    player.Wait(0.5);
+    player.Wait(GameOf(player).config().openingTime + 0.5);
     player.Screenshot("comeback");
     EXPECT_EQ(player.TextOf("ComebackPage/TimeBarText"), "01:30:00/03:00:00");
     const World& world = WorldOf(player);

@@ -2,12 +2,12 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/buildee/buildee.h"
-#include "tests/play/garden.h"
 #include "game/editing/edit_world_page.h"
-#include "game/main/game_viewable.h"
 #include "game/main/game_page_view.h"
+#include "game/main/game_viewable.h"
 #include "game/roadmap/roadmap.h"
 #include "game/world/area.h"
+#include "tests/play/garden.h"
 
 void WatchAd(Player& player, const std::string& adButton) {
     const auto shows = [&](const char* state) { return player.Find(adButton + state).activeInHierarchy(); };
@@ -35,8 +35,8 @@ void CloseDialogs(Player& player) {
 }
 
 void SellCup(Player& player) {
-    player.WaitUntil([&] { return !WorldOf(player).teas.empty() && player.CanTap("Teas/Cup/Sell"); }, 10);
-    player.Tap("Teas/Cup/Sell");
+    player.WaitUntil([&] { return !WorldOf(player).teas.empty() && player.CanTap("Shelf/Sell"); }, 10);
+    player.Tap("Shelf/Sell");
 }
 
 void EarnCoins(Player& player, double coins) {

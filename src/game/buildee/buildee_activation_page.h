@@ -5,8 +5,8 @@
 
 #include "corvane/members/scene_members.h"
 #include "corvane/navigator/page_view.h"
-#include "game/scene/countdown_text.h"
 #include "corvane/ui/ui_member.h"
+#include "game/scene/countdown_text.h"
 
 namespace Engine {
 class Sprite;

@@ -1,10 +1,10 @@
 #include "game/types.h"
 
 #include "game/buildee/buildee.h"
+#include "game/buildee/buildee_activation_page.h"
 #include "game/buildee/buildee_cursor.h"
 #include "game/buildee/buildee_view.h"
 #include "game/buildee/upgradable_viewable.h"
-#include "game/buildee/buildee_activation_page.h"
 
 void VSK::RegisterBuildeeTypes() {
     Register<BuildeeEntry>();

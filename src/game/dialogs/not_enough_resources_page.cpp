@@ -1,9 +1,9 @@
 #include "game/dialogs/not_enough_resources_page.h"
 
 #include "corvane/langer/langer_text.h"
-#include "services/analytics_service.h"
-#include "game/main/game_viewable.h"
 #include "game/home/home_page.h"
+#include "game/main/game_viewable.h"
+#include "services/analytics_service.h"
 
 namespace VSK {
 

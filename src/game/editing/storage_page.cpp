@@ -70,7 +70,8 @@ void StoragePage::Describe(Type<StoragePage>& type) {
 
 void StoragePage::OnContext() {
     Page::OnContext();
-    for (Buildee* buildee : world.GetStoredBuildees()) items.Add(std::make_shared<StorageItemViewable>(*this, *buildee));
+    for (Buildee* buildee : world.GetStoredBuildees())
+        items.Add(std::make_shared<StorageItemViewable>(*this, *buildee));
     Analytics().NewDesignEvent("page_storage:storage_open");
 }
 

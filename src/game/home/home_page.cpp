@@ -2,8 +2,10 @@
 
 #include "corvane/members/scene_members.h"
 #include "corvane/members/view_members.h"
+#include "game/ads/no_ad_view.h"
 #include "game/audio/settings_page.h"
 #include "game/buildee/buildee.h"
+#include "game/buildee/buildee_activation_page.h"
 #include "game/buildee/buildee_cursor.h"
 #include "game/craft/craft_page.h"
 #include "game/editing/edit_world_page.h"
@@ -16,13 +18,11 @@
 #include "game/main/game_page.h"
 #include "game/main/game_viewable.h"
 #include "game/numbers/number.h"
+#include "game/shop/shop_page.h"
 #include "game/tea/tea.h"
 #include "game/world/area.h"
 #include "game/world/world.h"
 #include "game/world/world_viewable.h"
-#include "game/ads/no_ad_view.h"
-#include "game/buildee/buildee_activation_page.h"
-#include "game/shop/shop_page.h"
 
 namespace VSK {
 

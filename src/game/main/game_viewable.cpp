@@ -5,9 +5,9 @@
 #include "game/home/home_page.h"
 #include "game/main/game.h"
 #include "game/main/game_page.h"
+#include "game/main/opening_page.h"
 #include "game/rewards/claim_floater.h"
 #include "game/rewards/comeback_page.h"
-#include "game/main/opening_page.h"
 
 namespace VSK {
 

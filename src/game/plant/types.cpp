@@ -1,8 +1,8 @@
 #include "game/types.h"
 
 #include "game/plant/plant_kinds.h"
-#include "game/plant/plant_view.h"
 #include "game/plant/plant_page.h"
+#include "game/plant/plant_view.h"
 
 #define VSK_DECLARE_PLANT(Kind)                                                                                 \
     namespace VSK::Plants::Kind {                                                                               \

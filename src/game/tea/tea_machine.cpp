@@ -1,9 +1,9 @@
 #include "game/tea/tea_machine.h"
 
 #include "game/main/game.h"
+#include "game/tea/tea_machine_page.h"
 #include "game/tea_book/tea_book.h"
 #include "game/world/world.h"
-#include "game/tea/tea_machine_page.h"
 
 namespace VSK {
 

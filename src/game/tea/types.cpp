@@ -1,8 +1,8 @@
 #include "game/types.h"
 
 #include "game/plant/plant_kinds.h"
-#include "game/tea/tea_machine_view.h"
 #include "game/tea/tea_machine_page.h"
+#include "game/tea/tea_machine_view.h"
 
 #define VSK_DECLARE_TEA(Kind)                                 \
     namespace VSK::Teas::Kind {                               \

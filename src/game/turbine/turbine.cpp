@@ -6,9 +6,9 @@
 #include "game/boost/boost.h"
 #include "game/main/game_viewable.h"
 #include "game/numbers/number.h"
+#include "game/turbine/turbine_page.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
-#include "game/turbine/turbine_page.h"
 
 namespace VSK {
 

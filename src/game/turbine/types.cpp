@@ -1,7 +1,7 @@
 #include "game/types.h"
 
-#include "game/turbine/turbine_view.h"
 #include "game/turbine/turbine_page.h"
+#include "game/turbine/turbine_view.h"
 
 // Every kind of turbine. A new kind is one name here, and its content.
 #define VSK_TURBINE_KINDS(KIND) KIND(LightningCatcher) KIND(Simple) KIND(SolarPanel) KIND(Wind)

@@ -1,5 +1,6 @@
 #include "game/audio/audio_manager.h"
 #include "game/buildee/buildee.h"
+#include "game/dialogs/not_enough_resources_page.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
 #include "game/numbers/level.h"
@@ -8,7 +9,6 @@
 #include "game/tea/tea.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
-#include "game/dialogs/not_enough_resources_page.h"
 
 namespace VSK {
 

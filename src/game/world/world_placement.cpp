@@ -1,13 +1,13 @@
 #include "game/buildee/buildee.h"
 #include "game/dialogs/alert_page.h"
+#include "game/editing/edit_world_page.h"
 #include "game/main/game.h"
 #include "game/main/game_page.h"
 #include "game/main/game_viewable.h"
 #include "game/world/area.h"
 #include "game/world/world.h"
-#include "utility/extensions.h"
-#include "game/editing/edit_world_page.h"
 #include "game/world/world_viewable.h"
+#include "utility/extensions.h"
 
 namespace VSK {
 
