@@ -74,6 +74,10 @@ TEST(LabJourney, AFailedPairIsNotPaidForTwice) {
     Player player({.size = {540, 1260}});
     OpenLab(player);
     Fuse(player, "mint", "apple");
+    player.Tap("LabPage/OpenInfo");
+    player.Wait(2.5);
+    player.Screenshot("lab_info");
+    player.Tap("LabInfoPage/Back#done");
     LabOf(player).PassedTicks(LabOf(player).leftTime);
     player.Wait(1.5);
     EXPECT_TRUE(player.Sees("Invalid combination"));
@@ -84,11 +88,6 @@ TEST(LabJourney, AFailedPairIsNotPaidForTwice) {
     Fuse(player, "apple", "mint");
     EXPECT_TRUE(player.Sees("Tried that one already!"));
     EXPECT_EQ(WorldOf(player).fusion, 30);
-    player.Tap("AlertPage/Ok");
-    player.Tap("LabPage/OpenInfo");
-    player.Wait(2.5);
-    player.Screenshot("lab_info");
-    player.Tap("LabInfoPage/Back#done");
 }
 
 TEST(LabJourney, ACardJoinsTheMixOnlyWhenItIsDroppedAboveTheRow) {
