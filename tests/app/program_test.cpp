@@ -27,6 +27,24 @@ TEST_F(ProgramTest, PlaysInAWindowAndKeepsTheGardenWhenTerminated) {
     EXPECT_EQ(StoredGame()["worlds"]["garden"]["entities"][0]["key"], "tea_machine");
 }
 
+TEST_F(ProgramTest, ACupSoldWithTheMouseIsInTheSaveAfterTheQuit) {
+    constexpr Engine::Vec2 kFirstCup{24, 82};
+    const auto coins = [&] { return StoredGame()["worlds"]["garden"]["coins"].get<double>(); };
+    Process game = Start();
+    ASSERT_TRUE(Eventually([&] { return !StoredGame().is_null(); }));
+    const double before = coins();
+
+    // The click may come before the cup has landed, and the sale is saved with the next cup.
+    EXPECT_TRUE(Eventually([&] {
+        Click(kFirstCup);
+        return coins() > before;
+    }));
+
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Output();
+    EXPECT_GE(coins(), before + 50);
+    EXPECT_THAT(game.Output(), HasSubstr("collect:collect_tea"));
+}
+
 TEST_F(ProgramTest, AMistakeInTheContentNamesItsPlaceAndTheNearestName) {
     const auto content = scratch.path / "content";
     std::filesystem::copy(App::DefaultContentFolder(), content, std::filesystem::copy_options::recursive);

@@ -134,7 +134,7 @@ TEST(HomeJourney, SoldCupsAndClosedPagesLeaveNothingBehind) {
         TapCursor(player, "UpgradeFace");
         CloseDialogs(player);
         TapSlot(player, *plant.GetMySlot());
-        // Counted with a full shelf, just as the next cup is about to come.
+        // Always counted with a full shelf.
         player.WaitUntil([&] { return WorldOf(player).teas.Count() == 5; });
         SellCup(player);
         player.WaitUntil([&] { return WorldOf(player).teas.Count() == 5; });
