@@ -1,6 +1,7 @@
 #include "game/lab/lab.h"
 
 #include "game/lab/plant_item.h"
+#include "game/roadmap/roadmap.h"
 #include "platform/headless_host.h"
 #include "tests/play/garden.h"
 #include "tests/play/steps.h"
@@ -11,14 +12,19 @@ namespace {
 
 using Pages::LabPage::PlantItemView;
 
+constexpr int kStepsBeforeLab = 5;
+
 Lab& LabOf(const Player& player) {
     return *WorldOf(player).GetEntity<Lab>();
 }
 
+/// In a garden that has these plants.
 void OpenLab(Player& player, std::initializer_list<const char*> plants = {"mint", "apple", "lime"}) {
     for (const char* key : plants) Grow(player, key);
+    WorldOf(player).roadmap->progress.SetValue(kStepsBeforeLab + 1);
     Grow(player, "lab");
-    LabOf(player).OpenPage();
+    player.Wait(0.5);
+    player.Tap("OpenLab");
     player.Wait(0.5);
 }
 
@@ -41,7 +47,15 @@ void Fuse(Player& player, std::string_view first, std::string_view second) {
 
 TEST(LabJourney, AGoodFusionWithBothSkipsGivesAPlantThatBrews) {
     Player player;
-    OpenLab(player);
+    World& world = WorldOf(player);
+    for (const char* key : {"mint", "apple", "lime"}) Grow(player, key);
+    world.roadmap->progress.SetValue(kStepsBeforeLab);
+    world.coins.SetValue(2e5);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsVisible("OpenLab"));
+    BuyNext(player);
+    player.Tap("OpenLab");
+    player.Wait(0.5);
     player.Screenshot("lab_idle");
     Fuse(player, "mint", "lime");
     EXPECT_EQ(player.TextOf("LabPage/Fusion"), "30");
@@ -68,6 +82,20 @@ TEST(LabJourney, AGoodFusionWithBothSkipsGivesAPlantThatBrews) {
     player.Wait(0.2);
     player.Screenshot("lab_recipes");
     player.Tap("LabPage/Back");
+
+    player.Tap("OpenCraft");
+    player.Tap("LabTab");
+    player.Tap("LabItems/Purchase");
+    player.Wait(0.4);
+    EXPECT_TRUE(player.Sees("We need more coins"));
+    player.PressKey(Platform::Key::Escape);
+    world.coins.SetValue(3e5);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsVisible("LabFlagger/Badge"));
+    player.Screenshot("craft_lab");
+    player.Tap("LabItems/Purchase");
+    PlaceNewBuildee(player).SkipActivation();
+    player.WaitUntil([&] { return !world.teas.empty() && world.teas.value().back()->config().key() == "limint"; });
 }
 
 TEST(LabJourney, AFailedPairIsNotPaidForTwice) {
@@ -138,7 +166,11 @@ TEST(LabJourney, PausingDuringAFusionSchedulesAReminderAndTheGardenShowsItsEnd) 
     player.Wait(0.5);
     EXPECT_TRUE(player.IsVisible("Lab/IsFinished/Icon"));
     player.Screenshot("lab_world_finished");
-    LabOf(player).Claim();
+    EXPECT_TRUE(player.IsVisible("OpenLab/Badge"));
+    player.Screenshot("lab_world_finished");
+    player.TapAt(player.PlaceOf("Lab/IsFinished/Icon"));
+    TapCursor(player, "OpenFace");
+    player.Tap("HasResult/Claim");
     player.Pause();
     EXPECT_FALSE(reminded());
 }

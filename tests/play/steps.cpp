@@ -62,6 +62,11 @@ VSK::Buildee& BuyNext(Player& player) {
     player.Tap("OpenCraft");
     player.Tap("RoadmapItems/Current/Purchase");
     if (world.roadmap->progress == progress) throw Player::Stuck("The next building is too dear");
+    return PlaceNewBuildee(player);
+}
+
+VSK::Buildee& PlaceNewBuildee(Player& player) {
+    const VSK::World& world = WorldOf(player);
     if (!world.IsPlaced(*world.GetEntities<VSK::Buildee>().back())) {
         player.WaitUntil([&] { return player.CanTap("AlertPage/Ok"); }, 5);
         player.Tap("AlertPage/Ok");

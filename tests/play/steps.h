@@ -30,3 +30,5 @@ void TapCursor(Player& player, const std::string& face);
 
 /// Buys the roadmap's next building from the home page, and leaves it where it lands, not yet activated.
 VSK::Buildee& BuyNext(Player& player);
+/// Takes the building that was just bought through the news of a new area, if any, and leaves it where it lands.
+VSK::Buildee& PlaceNewBuildee(Player& player);

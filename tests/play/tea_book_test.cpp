@@ -1,6 +1,7 @@
 #include "game/tea_book/tea_book.h"
 
-#include "game/main/game_viewable.h"
+#include "game/plant/plant.h"
+#include "game/roadmap/roadmap.h"
 #include "game/tea_book/tea_book_page.h"
 #include "tests/play/garden.h"
 #include "tests/play/steps.h"
@@ -9,8 +10,10 @@
 namespace VSK {
 namespace {
 
+constexpr int kStepsBeforeMushroom = 2;
+
 void OpenTeaBook(Player& player) {
-    GameOf(player).viewable->navigatorContext().PushDialog(std::make_shared<TeaBookPage>(WorldOf(player)));
+    player.Tap("OpenTeaBook");
     player.Wait(0.4);
 }
 
@@ -24,8 +27,15 @@ std::string RecommendedTea(const Player& player) {
 TEST(TeaBookJourney, ALevelRaisesThePriceOfTheNextCup) {
     Player player;
     World& world = WorldOf(player);
-    for (const char* key : {"mint", "apple", "mushroom"}) Grow(player, key);
+    for (const char* key : {"mint", "apple"}) Grow(player, key);
+    world.roadmap->progress.SetValue(kStepsBeforeMushroom);
+    world.coins.SetValue(6000);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsVisible("OpenTeaBook"));
+    EXPECT_EQ(BuyNext(player).config().key(), "mushroom");
     world.energy.SetValue(230);
+    player.WaitFrames(2);
+    EXPECT_TRUE(player.IsVisible("OpenTeaBook/Badge"));
     OpenTeaBook(player);
     EXPECT_EQ(RecommendedTea(player), "simple");
 
@@ -52,10 +62,17 @@ TEST(TeaBookJourney, ALevelRaisesThePriceOfTheNextCup) {
 
 TEST(TeaBookJourney, APlantThatFinishesGrowingGetsItsRowInTheOpenBook) {
     Player player({.size = {720, 960}});
-    for (const char* key : {"mushroom", "lime", "sour_cherry", "mintquince", "safricot"}) Grow(player, key);
+    World& world = WorldOf(player);
+    world.roadmap->progress.SetValue(kStepsBeforeMushroom);
+    world.coins.SetValue(6000);
+    BuyNext(player);
+    for (const char* key : {"mint", "sour_cherry", "mintquince", "safricot"}) Grow(player, key);
+    Buildee& mint = *world.GetEntity<Plant>();
+    mint.ChangeActivationTime(1000);
+    world.entities.Changed();
     OpenTeaBook(player);
     EXPECT_FALSE(player.Sees("Mint tea"));
-    Grow(player, "mint");
+    mint.SkipActivation();
     player.Wait(0.2);
     EXPECT_TRUE(player.Sees("Mint tea"));
     EXPECT_TRUE(player.Sees("+510"));

@@ -12,6 +12,7 @@ class ScrollView;
 
 namespace VSK {
 
+class CraftLabItemViewable;
 class CraftRoadmapItemViewable;
 class FlaggerStateViewable;
 class World;
@@ -25,11 +26,16 @@ public:
 
     World& world;
     StateList<std::shared_ptr<CraftRoadmapItemViewable>> roadmapItems;
+    StateList<std::shared_ptr<CraftLabItemViewable>> labItems;  ///< For sale, then bought, then locked.
     std::shared_ptr<FlaggerStateViewable> roadmapFlagger;
+    std::shared_ptr<FlaggerStateViewable> labFlagger;
 
     void Back() { PopPage(); }
 
     void OnContext() override;
+
+private:
+    void ListRecipes();
 };
 
 class CraftPageView final : public PageViewOf<CraftPage> {

@@ -1,8 +1,9 @@
 #include "game/types.h"
 
+#include "game/craft/craft_lab_item.h"
 #include "game/craft/craft_page.h"
 #include "game/craft/craft_roadmap_item.h"
 
 void VSK::RegisterCraftTypes() {
-    Register<CraftPageView, CraftRoadmapItemView>();
+    Register<CraftPageView, CraftRoadmapItemView, CraftLabItemView>();
 }

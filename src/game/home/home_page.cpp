@@ -14,12 +14,15 @@
 #include "game/home/best_upgradable.h"
 #include "game/home/sell_tea_effect.h"
 #include "game/home/tea_item.h"
+#include "game/lab/lab.h"
+#include "game/lab/lab_page.h"
 #include "game/main/game.h"
 #include "game/main/game_page.h"
 #include "game/main/game_viewable.h"
 #include "game/numbers/number.h"
 #include "game/shop/shop_page.h"
 #include "game/tea/tea.h"
+#include "game/tea_book/tea_book_page.h"
 #include "game/world/area.h"
 #include "game/world/world.h"
 #include "game/world/world_viewable.h"
@@ -44,9 +47,13 @@ void HomePage::Describe(Type<HomePage>& type) {
     type.Field("gems", &HomePage::gems, TextCrewAttribute{});
     type.Field("noAd", &HomePage::noAd, ViewCrewAttribute{});
     type.Field("craftFlagger", &HomePage::craftFlagger, ViewCrewAttribute{});
+    type.Field("labFlagger", &HomePage::labFlagger, ViewCrewAttribute{});
+    type.Field("teaBookFlagger", &HomePage::teaBookFlagger, ViewCrewAttribute{});
 
     type.Method("OpenCraft", &HomePage::OpenCraft, CrewMethodAttribute{});
+    type.Method("OpenTeaBook", &HomePage::OpenTeaBook, CrewMethodAttribute{});
     type.Method("OpenStorage", &HomePage::OpenStorage, CrewMethodAttribute{});
+    type.Method("OpenLab", &HomePage::OpenLab, CrewMethodAttribute{});
     type.Method("OpenEditWorld", &HomePage::OpenEditWorld, CrewMethodAttribute{});
     type.Method("OpenShop", &HomePage::OpenShop, CrewMethodAttribute{});
     type.Method("OpenSettings", &HomePage::OpenSettings, CrewMethodAttribute{});
@@ -64,6 +71,8 @@ void HomePage::OnContext() {
     noAd = std::make_shared<NoAdViewable>(context(), *world->game().noAd);
 
     craftFlagger = BadgeOf("craft");
+    labFlagger = BadgeOf("lab");
+    teaBookFlagger = BadgeOf("tea_book");
 
     context().Keep(
         GameViewable::Of(context()).onSlotSelected.Subscribe([this](SlotViewable& slot) { HandleSlotSelected(slot); }));
@@ -124,8 +133,17 @@ std::shared_ptr<CraftPage> HomePage::OpenCraft() {
     return navigatorContext->PushDialog(std::make_shared<CraftPage>(*world));
 }
 
+std::shared_ptr<TeaBookPage> HomePage::OpenTeaBook() {
+    return navigatorContext->PushDialog(std::make_shared<TeaBookPage>(*world));
+}
+
 std::shared_ptr<StoragePage> HomePage::OpenStorage() {
     return navigatorContext->PushDialog(std::make_shared<StoragePage>(*world));
+}
+
+std::shared_ptr<LabPage> HomePage::OpenLab() {
+    Lab* lab = world->GetEntity<Lab>();
+    return lab ? navigatorContext->PushDialog(std::make_shared<LabPage>(*lab)) : nullptr;
 }
 
 void HomePage::OpenEditWorld() {

@@ -17,11 +17,13 @@ namespace VSK {
 class BestUpgradableViewable;
 class CraftPage;
 class FlaggerStateViewable;
+class LabPage;
 class NoAdViewable;
 class SellTeaEffect;
 class SlotViewable;
 class StoragePage;
 class Tea;
+class TeaBookPage;
 class TeaItemView;
 class TeaItemViewable;
 class World;
@@ -43,13 +45,18 @@ public:
     std::shared_ptr<NoAdViewable> noAd;
 
     std::shared_ptr<FlaggerStateViewable> craftFlagger;
+    std::shared_ptr<FlaggerStateViewable> labFlagger;
+    std::shared_ptr<FlaggerStateViewable> teaBookFlagger;
 
     Event<const CreateTeaSignal&> onCreateTea;
     Event<Tea&, double> onSellTea;  ///< With what was paid for it.
     World* world = nullptr;
 
     std::shared_ptr<CraftPage> OpenCraft();
+    std::shared_ptr<TeaBookPage> OpenTeaBook();
     std::shared_ptr<StoragePage> OpenStorage();
+    /// Null when the world has no lab.
+    std::shared_ptr<LabPage> OpenLab();
     void OpenEditWorld();
     void OpenShop();
     void OpenSettings();
