@@ -165,7 +165,6 @@ TEST(LabJourney, PausingDuringAFusionSchedulesAReminderAndTheGardenShowsItsEnd) 
     LabOf(player).PassedTicks(LabOf(player).leftTime);
     player.Wait(0.5);
     EXPECT_TRUE(player.IsVisible("Lab/IsFinished/Icon"));
-    player.Screenshot("lab_world_finished");
     EXPECT_TRUE(player.IsVisible("OpenLab/Badge"));
     player.Screenshot("lab_world_finished");
     player.TapAt(player.PlaceOf("Lab/IsFinished/Icon"));

@@ -25,7 +25,7 @@ std::string RecommendedTea(const Player& player) {
 }
 
 TEST(TeaBookJourney, ALevelRaisesThePriceOfTheNextCup) {
-    Player player;
+    Player player({.size = {432, 1008}});
     World& world = WorldOf(player);
     for (const char* key : {"mint", "apple"}) Grow(player, key);
     world.roadmap->progress.SetValue(kStepsBeforeMushroom);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/flagger/flagger.h"
+#include "game/lab/combine_tab.h"
 #include "tests/game/game_fixture.h"
 
 namespace VSK {
@@ -109,6 +110,37 @@ TEST_F(LabTest, ASkipIsPaidOnceAndOnlyForItsOwnWait) {
     game().gems.SetValue(3);
     lab().SkipCooldown();
     EXPECT_EQ(lab().leftTime, lab().config().cooldown);
+}
+
+TEST_F(LabTest, ALabInMidFusionIsSavedAgainAsItWasLoaded) {
+    const auto saved = [&] { return Json::parse(StoredText())["worlds"]["garden"]["entities"].back()["data"]["lab"]; };
+    ASSERT_TRUE(Fuse("mint", "lime"));
+    WaitItOut();
+    lab().Claim();
+    WaitItOut();
+    ASSERT_TRUE(Fuse("lime", "apple"));
+    Restart();
+    const Json first = saved();
+    EXPECT_EQ(first["recipes"]["limint"].dump(), R"({"key":"limint","unlocked":true,"purchased":false})");
+    EXPECT_EQ(first["customRecipes"].size(), 2U);
+
+    Restart();
+    EXPECT_EQ(saved(), first);
+    EXPECT_EQ(lab().state, LabState::Infusing);
+    EXPECT_EQ(lab().result.value()->config().key(), "applime");
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(LabTest, TheBenchOffersEachGrownIngredientOnceAndDropsTheRestFromTheMix) {
+    for (const char* key : {"simple", "lime", "mint", "mint"}) Build(key);
+    world().AddNewBuildee(Kind("apple"));
+    lab().AddPlant(Kind("apple"));
+    lab().AddPlant(Kind("lime"));
+
+    const Pages::LabPage::CombineTabViewable bench(lab());
+    EXPECT_THAT(lab().plants.value(), testing::ElementsAre(&Kind("lime")));
+    ASSERT_EQ(bench.allPlants.value().size(), 1U);
+    EXPECT_EQ(bench.allPlants.value().front()->plant.key(), "mint");
 }
 
 TEST_F(LabTest, ADamagedFusionEndsAndItsRecipeCanStillBeFound) {
