@@ -36,14 +36,18 @@ std::size_t AllocationCount() {
     return allocations;
 }
 
+double MillisecondsOnce(Engine::FunctionRef<void()> work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 double Milliseconds(Engine::FunctionRef<void()> work) {
     double quickest = std::numeric_limits<double>::infinity();
-    for (int batch = 0; batch < kBatches; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto runBatch = [&] {
         for (int i = 0; i < kCallsPerBatch; ++i) work();
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        quickest = std::min(quickest, taken.count());
-    }
+    };
+    for (int batch = 0; batch < kBatches; ++batch) quickest = std::min(quickest, MillisecondsOnce(runBatch));
     return quickest / kCallsPerBatch;
 }
 

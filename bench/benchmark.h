@@ -21,6 +21,8 @@ using Figures = std::vector<Figure>;
 /// Calls of `operator new` so far.
 std::size_t AllocationCount();
 
+/// What this one call takes.
+double MillisecondsOnce(Engine::FunctionRef<void()> work);
 /// What one call takes, from the quickest of many batches, since all that a busy machine can do is add to it.
 double Milliseconds(Engine::FunctionRef<void()> work);
 /// Heap allocations per call.
@@ -28,5 +30,12 @@ double Allocations(Engine::FunctionRef<void()> work);
 
 Figures MeasureEngine();
 Figures MeasureFramework();
+Figures MeasureGame();
+Figures MeasureStart();
+
+/// MeasureStart runs this program again with this option and a data folder, or with "" for a bare window.
+constexpr std::string_view kStartOption = "--start";
+/// Draws the first frame, and prints the resident memory in megabytes.
+void StartAndReport(const std::string& dataFolder);
 
 }  // namespace Bench

@@ -19,6 +19,8 @@ struct Benchmark {
 constexpr std::array kBenchmarks = {
     Benchmark{"engine", Bench::MeasureEngine},
     Benchmark{"framework", Bench::MeasureFramework},
+    Benchmark{"game", Bench::MeasureGame},
+    Benchmark{"start", Bench::MeasureStart},
 };
 
 /// Answers whether every figure kept its limit.
@@ -37,6 +39,11 @@ bool Report(const Benchmark& benchmark) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == Bench::kStartOption) {
+        Bench::StartAndReport(argv[2]);
+        return EXIT_SUCCESS;
+    }
+
     std::vector<Benchmark> chosen;
     for (const std::string_view name : std::vector(argv + 1, argv + argc)) {
         const auto* found = std::ranges::find(kBenchmarks, name, &Benchmark::name);

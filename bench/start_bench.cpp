@@ -1,0 +1,100 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+
+#include "app/folders.h"
+#include "app/run.h"
+#include "bench/benchmark.h"
+#include "bench/garden.h"
+#include "game/main/main.h"
+#include "platform/desktop_host.h"
+#include "platform/gpu.h"
+#include "tests/support/scratch_folder.h"
+
+namespace Bench {
+
+namespace {
+
+constexpr int kRepeats = 5;
+constexpr double kMegabyte = 1e6;
+
+struct Start {
+    double milliseconds = std::numeric_limits<double>::infinity();
+    double megabytes = 0;
+};
+
+void ReportMemory() {
+    long size = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    fmt::print("{}\n", static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / kMegabyte);
+    std::fflush(stdout);
+}
+
+Start RunOnce(std::string dataFolder) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("Cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::string program = "/proc/self/exe";
+    std::string option(kStartOption);
+    const std::array<char*, 4> arguments{program.data(), option.data(), dataFolder.data(), nullptr};
+
+    pid_t child = 0;
+    std::array<char, 64> answer{};
+    ssize_t length = 0;
+    const double milliseconds = MillisecondsOnce([&] {
+        const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        close(ends[1]);
+        if (!error) length = read(ends[0], answer.data(), answer.size() - 1);
+    });
+    close(ends[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (child) waitpid(child, nullptr, 0);
+    if (length <= 0) throw std::runtime_error("The game did not start");
+    return {milliseconds, std::stod(answer.data())};
+}
+
+Start Quickest(const std::string& dataFolder) {
+    Start quickest;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Start start = RunOnce(dataFolder);
+        if (start.milliseconds < quickest.milliseconds) quickest = start;
+    }
+    return quickest;
+}
+
+}  // namespace
+
+void StartAndReport(const std::string& dataFolder) {
+    const Platform::Window::Options options{.size = {{540, 960}}, .offscreen = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")};
+    if (dataFolder.empty()) {
+        const Platform::Window window(options);
+        window.gpu().Present();
+        return ReportMemory();
+    }
+
+    Platform::DesktopHost desktop(dataFolder, options);
+    Engine::Stage stage(desktop.host(), {App::DefaultContentFolder(), App::BakedFolder()});
+    App::LoadGame(stage);
+    const auto& main = *stage.scene().FindComponent<VSK::Main>();
+    while (!main.game) stage.Frame();
+    ReportMemory();
+}
+
+Figures MeasureStart() {
+    const ScratchFolder folder;
+    Garden(folder.path).Fill();
+    const Start bare = Quickest("");
+    const Start garden = Quickest(folder.path);
+    return {{"a bare window, ms", bare.milliseconds},
+            {"a bare window, MB resident", bare.megabytes},
+            {"more to the first frame of a full garden, ms", garden.milliseconds - bare.milliseconds, 500},
+            {"more resident memory, MB", garden.megabytes - bare.megabytes, 100}};
+}
+
+}  // namespace Bench
