@@ -6,6 +6,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/buildee/buildee.h"
 #include "game/home/home_page.h"
 #include "game/main/game_viewable.h"
 #include "game/tea/tea.h"
@@ -22,9 +23,8 @@ constexpr int kRepeats = 5;
 constexpr std::array kPageButtons = {"OpenCraft", "OpenLab", "OpenTeaBook", "OpenShop", "OpenDailyMissions", "OpenBoost", "OpenSettings"};
 
 void ZoomOut(Garden& garden) {
-    const Platform::Pointer mouse{0, Platform::PointerKind::Mouse, {540, 900}};
     for (int i = 0; i < 100; ++i) {
-        garden.stage().Post(Platform::Wheel{mouse.position, -1});
+        garden.stage().Post(Platform::Wheel{.delta = {0, -1}, .position = {540, 900}});
         garden.Frame();
     }
     garden.Wait(2);
