@@ -11,6 +11,8 @@
 #include "game/editing/edit_world_page.h"
 #include "game/editing/storage_page.h"
 #include "game/flagger/flagger.h"
+#include "game/boost/boost_page.h"
+#include "game/missions/daily_missions_page.h"
 #include "game/home/best_upgradable.h"
 #include "game/home/sell_tea_effect.h"
 #include "game/home/tea_item.h"
@@ -49,6 +51,7 @@ void HomePage::Describe(Type<HomePage>& type) {
     type.Field("craftFlagger", &HomePage::craftFlagger, ViewCrewAttribute{});
     type.Field("labFlagger", &HomePage::labFlagger, ViewCrewAttribute{});
     type.Field("teaBookFlagger", &HomePage::teaBookFlagger, ViewCrewAttribute{});
+    type.Field("dailyMissionsFlagger", &HomePage::dailyMissionsFlagger, ViewCrewAttribute{});
 
     type.Method("OpenCraft", &HomePage::OpenCraft, CrewMethodAttribute{});
     type.Method("OpenTeaBook", &HomePage::OpenTeaBook, CrewMethodAttribute{});
@@ -56,6 +59,8 @@ void HomePage::Describe(Type<HomePage>& type) {
     type.Method("OpenLab", &HomePage::OpenLab, CrewMethodAttribute{});
     type.Method("OpenEditWorld", &HomePage::OpenEditWorld, CrewMethodAttribute{});
     type.Method("OpenShop", &HomePage::OpenShop, CrewMethodAttribute{});
+    type.Method("OpenDailyMissions", &HomePage::OpenDailyMissions, CrewMethodAttribute{});
+    type.Method("OpenBoost", &HomePage::OpenBoost, CrewMethodAttribute{});
     type.Method("OpenSettings", &HomePage::OpenSettings, CrewMethodAttribute{});
 }
 
@@ -73,6 +78,7 @@ void HomePage::OnContext() {
     craftFlagger = BadgeOf("craft");
     labFlagger = BadgeOf("lab");
     teaBookFlagger = BadgeOf("tea_book");
+    dailyMissionsFlagger = BadgeOf("daily_missions");
 
     context().Keep(
         GameViewable::Of(context()).onSlotSelected.Subscribe([this](SlotViewable& slot) { HandleSlotSelected(slot); }));
@@ -152,6 +158,14 @@ void HomePage::OpenEditWorld() {
 
 void HomePage::OpenShop() {
     navigatorContext->PushDialog(std::make_shared<ShopPage>(*world->shop));
+}
+
+void HomePage::OpenDailyMissions() {
+    navigatorContext->PushDialog(std::make_shared<DailyMissionsPage>(*world->dailyMissions));
+}
+
+void HomePage::OpenBoost() {
+    navigatorContext->PushDialog(std::make_shared<BoostPage>(*world->boost));
 }
 
 void HomePage::OpenSettings() {

@@ -47,6 +47,7 @@ public:
     std::shared_ptr<FlaggerStateViewable> craftFlagger;
     std::shared_ptr<FlaggerStateViewable> labFlagger;
     std::shared_ptr<FlaggerStateViewable> teaBookFlagger;
+    std::shared_ptr<FlaggerStateViewable> dailyMissionsFlagger;
 
     Event<const CreateTeaSignal&> onCreateTea;
     Event<Tea&, double> onSellTea;  ///< With what was paid for it.
@@ -58,7 +59,9 @@ public:
     /// Null when the world has no lab.
     std::shared_ptr<LabPage> OpenLab();
     void OpenEditWorld();
+    void OpenDailyMissions();
     void OpenShop();
+    void OpenBoost();
     void OpenSettings();
 
     void StorageChanged() { openStorage.Changed(); }

@@ -1,6 +1,7 @@
 #include "game/missions/mission_kinds.h"
 
 #include "game/plant/plant.h"
+#include "game/tea_book/tea_book.h"
 
 namespace VSK::Missions {
 
@@ -11,12 +12,18 @@ void UpgradeMissionConfig::Describe(Type<UpgradeMissionConfig>& type) {
 
 bool UpgradeMission::Counts(const UpgradeSignal& signal) const {
     switch (config().upgradeType) {
+<<<<<<< ours
         case UpgradeType::Plant:
             return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
         case UpgradeType::Turbine:
             return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
         case UpgradeType::TeaBookItem:
             break;
+=======
+        case UpgradeType::Plant: return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
+        case UpgradeType::Turbine: return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
+        case UpgradeType::TeaBookItem: return dynamic_cast<TeaBookItem*>(&signal.upgradable) != nullptr;
+>>>>>>> theirs
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "game/chest/treasure_chest.h"
 #include "game/gnome/gnome.h"
 #include "game/honey/honey.h"
+#include "game/lab/lab.h"
 #include "game/missions/mission.h"
 #include "game/turbine/turbine.h"
 #include "game/world/world.h"
@@ -37,6 +38,7 @@ private:
 
 VSK_COUNTING_MISSION(SellTea, SellTeaSignal)
 VSK_COUNTING_MISSION(OpenTreasureChest, OpenTreasureChestSignal)
+VSK_COUNTING_MISSION(Infuse, InfuseSignal)
 VSK_COUNTING_MISSION(HoneyClaim, HoneyClaimSignal)
 VSK_COUNTING_MISSION(CollectTurbineEnergy, CollectTurbineEnergySignal)
 

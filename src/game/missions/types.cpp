@@ -9,6 +9,7 @@ void VSK::RegisterMissionTypes() {
     Register<MissionConfig, DailyMissionsConfig, DailyMissionsPageView, DailyMissionItemView, RewardItemView>();
     Register<CollectTurbineEnergyMission, CollectTurbineEnergyMissionConfig>();
     Register<HoneyClaimMission, HoneyClaimMissionConfig>();
+    Register<InfuseMission, InfuseMissionConfig>();
     Register<OpenTreasureChestMission, OpenTreasureChestMissionConfig>();
     Register<SellTeaMission, SellTeaMissionConfig>();
     Register<TapGnomeMission, TapGnomeMissionConfig>();

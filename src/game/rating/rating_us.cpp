@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "game/dialogs/toaster.h"
 #include "game/home/home_page.h"
+#include "game/lab/lab.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
 #include "platform/host.h"
@@ -27,8 +28,14 @@ void RatingUsConfig::Describe(Type<RatingUsConfig>& type) {
 }
 
 void RatingUs::OnContext() {
+<<<<<<< ours
     SignalBroker::WithContext(context()).Listen<NavigatorChangedSignal>(
         [this](const auto& signal) { ShowIfDue(signal.navigator); });
+=======
+    SignalBroker::WithContext(context())
+        .Listen<LabClaimSignal>([this](const auto&) { context().StartTask(Arm()); })
+        .Listen<NavigatorChangedSignal>([this](const auto& signal) { ShowIfDue(signal.navigator); });
+>>>>>>> theirs
 }
 
 Task<> RatingUs::Arm() {
