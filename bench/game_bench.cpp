@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kFrames = 3600;
 constexpr int kRepeats = 5;
-constexpr std::array kPageButtons = {"OpenCraft", "OpenLab", "OpenTeaBook", "OpenShop", "OpenDailyMissions", "OpenBoost", "OpenSettings"};
+constexpr std::array kPageButtons = {"OpenCraft",         "OpenLab",   "OpenTeaBook", "OpenShop",
+                                     "OpenDailyMissions", "OpenBoost", "OpenSettings"};
 
 void ZoomOut(Garden& garden) {
     for (int i = 0; i < 100; ++i) {
@@ -75,8 +76,10 @@ double MeasureOpening(std::string_view buttonName) {
         Garden garden;
         garden.Fill();
         GoHome(garden);
-        const auto buttons = garden.stage().scene().FindComponent<HomePageView>()->object().GetComponentsInChildren<Button>();
-        const auto button = std::ranges::find(buttons, buttonName, [](Button* each) { return std::string_view(each->object().name); });
+        const auto buttons =
+            garden.stage().scene().FindComponent<HomePageView>()->object().GetComponentsInChildren<Button>();
+        const auto button =
+            std::ranges::find(buttons, buttonName, [](Button* each) { return std::string_view(each->object().name); });
         if (button == buttons.end()) throw std::runtime_error(fmt::format("The home page has no '{}'", buttonName));
         quickest = std::min(quickest, MillisecondsOnce([&] {
                                 (*button)->onClick.Raise();
@@ -109,13 +112,15 @@ Figures MeasureGame() {
         ZoomOut(garden);
         // Until the shelf is full, and every pool and buffer has its size.
         garden.Wait(300);
-        figures.push_back({"buildings placed, zoomed out", static_cast<double>(garden.world().GetEntities<Buildee>().size())});
+        figures.push_back(
+            {"buildings placed, zoomed out", static_cast<double>(garden.world().GetEntities<Buildee>().size())});
         MeasureFrames(garden, figures);
         MeasureQuietFrames(garden, figures);
         figures.push_back({"1,000 ticks with their saves, ms", MeasureTicks(garden), 8});
 
         const auto away = [&](TimeSpan span) { return Milliseconds([&] { garden.game().PassedTime(span); }); };
-        figures.push_back({"10 years away over 10 minutes away", away(std::chrono::years(10)) / away(std::chrono::minutes(10)), 1.2});
+        figures.push_back(
+            {"10 years away over 10 minutes away", away(std::chrono::years(10)) / away(std::chrono::minutes(10)), 1.2});
     }
     for (const char* button : kPageButtons) {
         figures.push_back({fmt::format("the frame of the first {}, ms", button), MeasureOpening(button), 8});

@@ -3,8 +3,7 @@
 #include "app/folders.h"
 #include "app/run.h"
 #include "game/main/main.h"
-#include "game/plant/plant.h"
-#include "game/roadmap/roadmap.h"
+#include "tests/support/full_garden.h"
 
 namespace Bench {
 
@@ -12,7 +11,6 @@ using namespace VSK;
 
 namespace {
 constexpr double kFrameTime = 1.0 / 60;
-constexpr int kGrownLevel = 60;
 }  // namespace
 
 Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint64_t seed)
@@ -38,18 +36,7 @@ void Garden::Wait(double seconds) {
 }
 
 void Garden::Fill() {
-    while (const RoadmapItem* item = world().roadmap->GetCurrentItem()) {
-        world().coins.SetValue(item->config().cost);
-        world().roadmap->PurchaseCurrent();
-    }
-    for (const EntityEntry* entry : game().config().entities) {
-        const auto* plant = dynamic_cast<const PlantConfig*>(&entry->config());
-        const auto isOfKind = [&](const auto& entity) { return &entity->config() == plant; };
-        if (plant && std::ranges::none_of(world().entities, isOfKind)) world().AddNewBuildee(*plant);
-    }
-    for (Buildee* buildee : world().GetEntities<Buildee>()) buildee->ChangeActivationTime(-buildee->activateLeftTime);
-    for (IUpgradable* each : world().GetEntities<IUpgradable>()) each->level().level.SetValue(kGrownLevel);
-
+    FillGarden(world());
     stage_->Quit();
     Start();
 }

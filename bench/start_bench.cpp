@@ -1,9 +1,9 @@
+#include <array>
+#include <fstream>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <array>
-#include <fstream>
 
 #include "app/folders.h"
 #include "app/run.h"
@@ -71,7 +71,8 @@ Start Quickest(const std::string& dataFolder) {
 }  // namespace
 
 void StartAndReport(const std::string& dataFolder) {
-    const Platform::Window::Options options{.size = {{540, 960}}, .offscreen = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")};
+    const Platform::Window::Options options{.size = {{540, 960}},
+                                            .offscreen = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")};
     if (dataFolder.empty()) {
         const Platform::Window window(options);
         window.gpu().Present();

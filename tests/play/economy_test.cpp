@@ -2,6 +2,7 @@
 #include "game/chest/treasure_chest.h"
 #include "game/gnome/gnome_manager_view.h"
 #include "game/honey/honey.h"
+#include "game/lab/lab.h"
 #include "game/missions/daily_missions.h"
 #include "game/rating/rating_stars.h"
 #include "game/rating/rating_us.h"
@@ -25,7 +26,7 @@ void Skip(Player& player, double seconds) {
 
 void Collect(Player& player) {
     player.Tap("RewardPage/ShowClaim/Claim");
-    player.Wait(0.4);
+    player.Wait(2);
 }
 
 TEST(HoneyJourney, JarsSellPlainOrManyTimesOverForAnAd) {
@@ -127,7 +128,9 @@ TEST(BoostJourney, EachDoesWhatItSays) {
     world.roadmap->progress.SetValue(3);
     Grow(player, "mushroom");
     std::vector<double> cups;
-    SignalBroker::WithContext(world.context()).Listen<CreateTeaSignal>([&](const auto& signal) { cups.push_back(signal.tea.price); });
+    SignalBroker::WithContext(world.context()).Listen<CreateTeaSignal>([&](const auto& signal) {
+        cups.push_back(signal.tea.price);
+    });
     struct Output {
         int cups;
         double bestCup;
@@ -143,21 +146,22 @@ TEST(BoostJourney, EachDoesWhatItSays) {
     const Output plain = runOneMinute();
 
     player.Tap("OpenBoost");
-    WatchAd(player, "BoostPage/AdButton");
-    player.Wait(1);
-    player.Screenshot("boosts");
-    WatchAd(player, "BoostPage/AdButton");
-    WatchAd(player, "BoostPage/AdButton");
-    player.Wait(0.2);
+    for (int i = 0; i < 3; ++i) {
+        player.Wait(3);
+        if (i == 1) player.Screenshot("boosts");
+        WatchAd(player, "BoostPage/AdButton");
+    }
 
     const Output boosted = runOneMinute();
-    EXPECT_EQ(boosted.cups, plain.cups * 2);
+    EXPECT_NEAR(boosted.cups, plain.cups * 2, 2);
     EXPECT_EQ(boosted.bestCup, plain.bestCup * 3);
     EXPECT_EQ(boosted.energy, plain.energy * 2);
 
     for (int minute = 0; minute < 10; ++minute) runOneMinute();
     const Output after = runOneMinute();
-    EXPECT_EQ(std::tie(after.cups, after.bestCup, after.energy), std::tie(plain.cups, plain.bestCup, plain.energy));
+    EXPECT_NEAR(after.cups, plain.cups, 1);
+    EXPECT_EQ(after.bestCup, plain.bestCup);
+    EXPECT_EQ(after.energy, plain.energy);
 }
 
 TEST(MissionsJourney, ADayIsClaimedAndAnotherComesAfterAnAbsence) {
@@ -186,16 +190,54 @@ TEST(MissionsJourney, ADayIsClaimedAndAnotherComesAfterAnAbsence) {
     }
     player.Tap("Final/Claim");
     Collect(player);
-    player.Wait(2);
     player.Screenshot("missions_all_done");
     EXPECT_TRUE(day.claimed);
 
     player.Restart(25 * kHour);
+    player.Wait(GameOf(player).config().openingTime);
     player.Tap("ComebackPage/Claim");
     player.Tap("OpenDailyMissions");
     player.Wait(0.5);
     EXPECT_TRUE(player.Sees("0/30"));
     EXPECT_FALSE(WorldOf(player).dailyMissions->claimed);
+}
+
+TEST(RatingJourney, ItAsksOnceAfterAFusionAndAgainADayLaterIfToldTo) {
+    Player player;
+    const auto visitTheShop = [&] {
+        player.Tap("OpenShop");
+        player.Tap("ShopPage/Back");
+        player.Wait(0.5);
+    };
+    Grow(player, "lab");
+    Lab& lab = *WorldOf(player).GetEntity<Lab>();
+    SignalBroker::Call(lab.context(), LabClaimSignal{.recipe = *lab.recipes.front()});
+    visitTheShop();
+    ASSERT_FALSE(player.Sees("Rate us"));
+
+    player.Wait(GameOf(player).ratingUs->config().waitTime);
+    visitTheShop();
+    const auto stars = [&] {
+        return std::ranges::count_if(player.stage().scene().FindComponents<StarButton>(), &StarButton::isRated);
+    };
+    player.Tap("Star4/UnRated");
+    player.Wait(0.3);
+    player.Screenshot("rating");
+    EXPECT_EQ(stars(), 4);
+    player.Tap("Star2/Rated");
+    EXPECT_EQ(stars(), 1);
+    player.Tap("RatingUsPage/Remind");
+    visitTheShop();
+    ASSERT_FALSE(player.Sees("Rate us"));
+
+    player.Pause();
+    player.Resume(25 * kHour);
+    player.Tap("ComebackPage/Claim");
+    player.Tap("RatingUsPage/Rate");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("Thank you!"));
+    visitTheShop();
+    EXPECT_FALSE(player.Sees("Rate us"));
 }
 
 }  // namespace

@@ -12,18 +12,12 @@ void UpgradeMissionConfig::Describe(Type<UpgradeMissionConfig>& type) {
 
 bool UpgradeMission::Counts(const UpgradeSignal& signal) const {
     switch (config().upgradeType) {
-<<<<<<< ours
         case UpgradeType::Plant:
             return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
         case UpgradeType::Turbine:
             return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
         case UpgradeType::TeaBookItem:
-            break;
-=======
-        case UpgradeType::Plant: return dynamic_cast<Plant*>(&signal.upgradable) != nullptr;
-        case UpgradeType::Turbine: return dynamic_cast<Turbine*>(&signal.upgradable) != nullptr;
-        case UpgradeType::TeaBookItem: return dynamic_cast<TeaBookItem*>(&signal.upgradable) != nullptr;
->>>>>>> theirs
+            return dynamic_cast<TeaBookItem*>(&signal.upgradable) != nullptr;
     }
     return false;
 }

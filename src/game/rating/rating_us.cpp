@@ -28,14 +28,9 @@ void RatingUsConfig::Describe(Type<RatingUsConfig>& type) {
 }
 
 void RatingUs::OnContext() {
-<<<<<<< ours
-    SignalBroker::WithContext(context()).Listen<NavigatorChangedSignal>(
-        [this](const auto& signal) { ShowIfDue(signal.navigator); });
-=======
     SignalBroker::WithContext(context())
         .Listen<LabClaimSignal>([this](const auto&) { context().StartTask(Arm()); })
         .Listen<NavigatorChangedSignal>([this](const auto& signal) { ShowIfDue(signal.navigator); });
->>>>>>> theirs
 }
 
 Task<> RatingUs::Arm() {
