@@ -48,6 +48,7 @@ std::variant<Options, Exit> ParseOptions(int argc, const char* const* argv) {
             "--size", [&](const std::string& size) { options.windowSize = ParseSize(size); },
             "The window's size (default: 9:16, to fit the screen)")
         ->option_text("WxH");
+    parser.add_flag("--overlay", options.overlay, "Shows the developer overlay");
     parser.add_option("--seed", options.seed, "Makes chance repeat itself")->option_text("N");
     parser
         .add_option("--time-host", options.timeHosts,

@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path contentFolder;
     std::optional<Engine::Vec2i> windowSize;
     std::uint64_t seed = 0;
+    bool overlay = false;
     /// In place of those in the content, unless empty.
     std::vector<std::string> timeHosts;
 };

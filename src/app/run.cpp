@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/stage.h"
 #include "game/main/main.h"
+#include "overlay/overlay_service.h"
 #include "platform/desktop_host.h"
 #include "platform/paths.h"
 
@@ -47,6 +48,7 @@ void Run(const Options& options) {
     Platform::Window& window = desktop.window();
     Engine::Stage stage(desktop.host(), {options.contentFolder, BakedFolder(), options.seed});
     LoadGame(stage);
+    if (options.overlay) VSK::DebugOverlay::DebugOverlayService::Enable(stage.content());
     auto* main = stage.scene().FindComponent<VSK::Main>();
     if (main && !options.timeHosts.empty()) main->timeHosts = options.timeHosts;
 

@@ -4,6 +4,7 @@
 #include "effects/types.h"
 #include "engine/engine.h"
 #include "game/types.h"
+#include "overlay/types.h"
 #include "services/types.h"
 #include "utility/types.h"
 
@@ -16,6 +17,7 @@ void RegisterTypes() {
     ServiceSystem::RegisterTypes();
     RegisterEffectTypes();
     VSK::RegisterTypes();
+    VSK::DebugOverlay::RegisterTypes();
 }
 
 }  // namespace App

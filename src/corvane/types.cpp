@@ -5,6 +5,8 @@
 #include "corvane/adaptors/numeric_input_field.h"
 #include "corvane/adaptors/simple_toggle_adapter.h"
 #include "corvane/adaptors/widget_adapters.h"
+#include "corvane/imui/imui_manager.h"
+#include "corvane/imui/views.h"
 #include "corvane/langer/langer_text.h"
 #include "corvane/list/list_loader.h"
 #include "corvane/navigator/navigator_view.h"
@@ -26,6 +28,9 @@ void RegisterTypes() {
              EngineToggleAdapter, SimpleToggleAdapter>();
     Register<ButtonHelper, NumberField, NumericInputField>();
     Register<ObjectPool, PoolObject>();
+    Register<ImUI::ImUIManager, ImUI::TitleView, ImUI::LabelView, ImUI::ButtonView, ImUI::ToggleView, ImUI::SliderView,
+             ImUI::TextView, ImUI::NumberView, ImUI::ImageView, ImUI::SpaceView, ImUI::HorizontalLayoutView,
+             ImUI::EditWhilePressed>();
     Register<LangerLanguage, LangerSource, LangerManager, LangerText, LangerTextAdapter>();
 }
 

@@ -58,7 +58,19 @@ public:
     }
 };
 
-class RichTextInputFieldAdapter final : public InputWidgetAdapter<Engine::InputField, InputFieldAdapter> {};
+/// Also reports when typing starts and ends, which the number fields wait for.
+class RichTextInputFieldAdapter final : public InputWidgetAdapter<Engine::InputField, InputFieldAdapter> {
+public:
+    void OnHostCreate() override {
+        InputWidgetAdapter::OnHostCreate();
+        starts_ = component->onStartEdit.Subscribe([this] { onStartEdit.Raise(value); });
+        ends_ = component->onEndEdit.Subscribe([this](const std::string& text) { onEndEdit.Raise(text); });
+    }
+
+private:
+    Engine::Subscription starts_;
+    Engine::Subscription ends_;
+};
 
 class EngineToggleAdapter final : public InputWidgetAdapter<Engine::Toggle, ToggleAdapter> {};
 
