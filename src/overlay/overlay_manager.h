@@ -42,8 +42,8 @@ public:
     void OnEditorValidate() override { Require(tab, "tab"); }
 };
 
-/// The developer overlay: a button with the frame rate and an error badge, and a panel of tabs. It removes itself at its
-/// first frame unless its service is enabled.
+/// The developer overlay: a button with the frame rate and an error badge, and a panel of tabs. It removes itself at
+/// its first frame unless its service is enabled.
 class DebugOverlayManager final : public SceneSingleton {
 public:
     static void Describe(Type<DebugOverlayManager>& type);

@@ -1,7 +1,9 @@
 #include "overlay/types.h"
 
+#include "overlay/agent/agent_debugger.h"
 #include "overlay/console/console_tab.h"
 #include "overlay/debuggers/debugger_tab.h"
+#include "overlay/debuggers/game_debuggers.h"
 #include "overlay/overlay_button.h"
 #include "overlay/overlay_service.h"
 #include "overlay/settings/settings_tab.h"
@@ -12,6 +14,9 @@ namespace VSK::DebugOverlay {
 void RegisterTypes() {
     Register<DebugOverlayService, DebugOverlayManager, DebugOverlayTabItem, DebugOverlayButton>();
     Register<ConsoleTab, ConsoleLogListItem, DebuggerTab, SettingsTab, TreeScreenTaker>();
+    // The debuggers get their ids in this order.
+    Register<HoneyDebugger, AgentDebugger, DailyMissionsDebugger, GameDebugger, RatingUsPageDebugger, WorldDebugger,
+             MainDebugger>();
 }
 
 }  // namespace VSK::DebugOverlay

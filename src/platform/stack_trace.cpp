@@ -83,7 +83,14 @@ void ReadSourceLine(Dwarf_Die unit, Dwarf_Addr address, StackFrame& frame) {
         file = dwarf_linesrc(line, nullptr, nullptr);
         dwarf_lineno(line, &frame.line);
     }
-    if (file) frame.file = file;
+    if (!file) return;
+    frame.file = file;
+    // Where the build has made all paths relative to the project, its own folder does not belong in front of them.
+    Dwarf_Attribute attribute;
+    const char* folder = dwarf_formstring(dwarf_attr(&unit, DW_AT_comp_dir, &attribute));
+    if (folder && folder[0] != '/' && frame.file.starts_with(folder + std::string("/"))) {
+        frame.file.erase(0, std::string_view(folder).size() + 1);
+    }
 }
 
 /// Reads the debug information of the running program, and remembers each answer.

@@ -71,7 +71,8 @@ float ImUIBuilder::Slider(std::string label, float value, float min, float max, 
 
 float ImUIBuilder::BuildSlider(std::string label, float value, float min, float max, bool wholeNumbers,
                                ViewParams params) {
-    const SliderViewState state{Labelled(std::move(label)), std::max(min, std::min(value, max)), min, max, wholeNumbers};
+    const SliderViewState state{Labelled(std::move(label)), std::max(min, std::min(value, max)), min, max,
+                                wholeNumbers};
     return manager_->BuildView("slider", state, std::move(params)).value;
 }
 

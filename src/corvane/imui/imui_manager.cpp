@@ -93,7 +93,8 @@ View& ImUIManager::PlaceView(std::string_view type) {
         view.object().SetParent(container, Engine::Keep::Local);
     }
     // A row may have squeezed it.
-    view.object().rect()->SetSize({view.object().rect()->size().x, view.poolTemplate()->object().rect()->sizeDelta().y});
+    view.object().rect()->SetSize(
+        {view.object().rect()->size().x, view.poolTemplate()->object().rect()->sizeDelta().y});
     view.object().SetAsLastSibling();
     return view;
 }

@@ -53,6 +53,13 @@ public:
     void OnUI(ImUI::ImUIBuilder& ui) final;
 
 protected:
+    /// Has the tab list the class.
+    template <class T>
+    static void DescribeAs(Type<T>& type, int sortKey = 0) {
+        type.template Base<BaseDebugger>();
+        type.Mark(DebugOverlay::DebuggerAttribute(sortKey));
+    }
+
     /// Called only while there is a game.
     virtual void DrawControls(ImUI::ImUIBuilder& ui) = 0;
 

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "game/buildee/buildee.h"
+#include "game/dialogs/toaster.h"
+#include "game/main/game_viewable.h"
+#include "game/roadmap/roadmap.h"
+#include "game/save/game_data.h"
+#include "overlay/agent/agent_debugger.h"
+#include "tests/play/garden.h"
+
+namespace {
+
+using namespace VSK;
+
+void SetTps(const Player& player, int tps) {
+    player.stage().scene().FindComponent<Main>()->config->GetConfig<GameConfig>()->tps = tps;
+}
+
+TEST(Agent, WithNothingToDoItGetsBoredAfterElevenStepsAndLeavesNoDialogOpen) {
+    Player player;
+    AgentDebugger agent;
+    player.Wait(5);
+    EXPECT_EQ(agent.tickCounter, 0);
+
+    // The game stands still and nothing is for sale, so every action fails, the tea book's for want of a row.
+    Game& game = GameOf(player);
+    World& world = WorldOf(player);
+    world.coins.SetValue(0);
+    world.teas.Clear();
+    const auto pages = game.viewable->navigator->stack.Count();
+    agent.active = true;
+    for (int i = 0; i <= 11 * 60; ++i) agent.OnTick();
+    EXPECT_EQ(agent.boredom, 660);
+    EXPECT_EQ(game.viewable->navigator->stack.Count(), pages);
+    EXPECT_TRUE(game.viewable->toaster->items.empty());
+
+    agent.OnTick();
+    EXPECT_EQ(agent.boredom, 0);
+    ASSERT_EQ(game.viewable->toaster->items.Count(), 1);
+    EXPECT_EQ(game.viewable->toaster->items.value()[0]->toastText.value(), "Bored...!");
+    EXPECT_EQ(world.comebackTime.value(), TimeSpan());
+    EXPECT_EQ(game.viewable->navigator->stack.Count(), pages);
+}
+
+/// Answers the frames it took.
+int PlayTo(Player& player, int progress, int mostFrames) {
+    AgentDebugger agent;
+    agent.active = true;
+    SetTps(player, 10'000);
+    int frames = 0;
+    for (; WorldOf(player).roadmap->progress < progress && frames < mostFrames; ++frames) player.WaitFrames();
+    EXPECT_GE(WorldOf(player).roadmap->progress, progress);
+    return frames;
+}
+
+TEST(Agent, PlaysTheStartOfTheRoadmapTheSameWayFromTheSameSeed) {
+    const auto play = [] {
+        Player player;
+        const int frames = PlayTo(player, 4, 600);
+        return std::pair(frames, WorldOf(player).coins.value());
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
+}
+
+// Too long for every run: ask for it with --gtest_also_run_disabled_tests.
+TEST(Agent, DISABLED_PlaysTheWholeRoadmap) {
+    Player player;
+    AgentDebugger agent;
+    agent.active = true;
+    SetTps(player, 10'000);
+    const Roadmap& roadmap = *WorldOf(player).roadmap;
+    std::chrono::duration<double, std::milli> longest{};
+    for (int frame = 1, progress = 0; roadmap.GetCurrentItem(); ++frame) {
+        ASSERT_LT(frame, 100'000) << "Stuck at building " << progress + 1;
+        const auto start = std::chrono::steady_clock::now();
+        player.WaitFrames();
+        longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+        if (std::exchange(progress, roadmap.progress) == progress) continue;
+        fmt::print("{} of {} at frame {}; longest frame {:.0f} ms\n", progress, roadmap.items.size(), frame,
+                   std::exchange(longest, {}).count());
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
