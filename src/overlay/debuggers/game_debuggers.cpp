@@ -64,7 +64,8 @@ void HoneyDebugger::DrawControls(ImUIBuilder& ui) {
 
 void DailyMissionsDebugger::DrawControls(ImUIBuilder& ui) {
     if (!ui.Button("Complete")) return;
-    for (const auto& mission : world().dailyMissions->missions) mission->Complete();
+    // A copy, since a completed mission moves up the list.
+    for (const auto& mission : std::vector(world().dailyMissions->missions.value())) mission->Complete();
 }
 
 void GameDebugger::DrawControls(ImUIBuilder& ui) {
