@@ -168,7 +168,9 @@ TEST_F(Overlay, TheWorldDebuggerGrantsResourcesAndTimeAway) {
                 ElementsAre("Honey1", "DailyMissions3", "Game4", "RatingUsPage5", "World6", "Main7", "Agent2"));
 
     World& world = WorldOf(player);
-    const auto balances = [&] { return std::array<double, 4>{GameOf(player).gems, world.coins, world.energy, world.fusion}; };
+    const auto balances = [&] {
+        return std::array<double, 4>{GameOf(player).gems, world.coins, world.energy, world.fusion};
+    };
     Press(player, "World >");
     Press(player, "Reset Resources");
     EXPECT_THAT(balances(), testing::Each(0));
@@ -258,8 +260,7 @@ TEST_F(Overlay, ResettingInTheMiddleOfEverythingLeavesNothingBehind) {
     const MainDebugger debugger;
     const auto resetWhileBusy = [&] {
         World& world = WorldOf(player);
-        const auto everywhere = [](const ClaimFloaterTarget&) { return true; };
-        ClaimFloaterViewable::Claim(GameOf(player).viewable->context(), RewardType::Coin, 100, everywhere);
+        ClaimFloaterViewable::Claim(GameOf(player).viewable->context(), RewardType::Coin, 100, {});
         world.comebackTime.SetValue(1h);
         const Handle<AdButtonViewable> ad = *ComebackPage::Do(world)->adButton;
         player.WaitFrames();
