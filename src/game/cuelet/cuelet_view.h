@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "corvane/langer/langer_text.h"
+#include "game/cuelet/cuelet.h"
+#include "game/cuelet/cuelet_target.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace VSK {
+
+class ScenarioPlayer;
+
+class CueletManagerViewable final : public Viewable, public IWithContext {
+public:
+    explicit CueletManagerViewable(CueletManager& shown) : manager(shown) {}
+
+    CueletManager& manager;
+
+    /// The oldest hint. None is shown while a scenario runs, so that the guide says one thing at a time.
+    const Cuelet* shownCuelet() const;
+
+    void OnContext() override;
+
+private:
+    const ScenarioPlayer* scenarioPlayer_ = nullptr;
+};
+
+/// The pointer and the message of the hint that is shown.
+class CueletManagerView final : public ViewOf<CueletManagerViewable> {
+public:
+    static void Describe(Type<CueletManagerView>& type);
+
+    /// Asks for a new look at the scene: targets came or went, or what the steps ask of them may have changed.
+    static inline bool dirtyTargets = false;
+
+    Transform* pointer = nullptr;
+    Transform* hand = nullptr;  ///< The part of the pointer that is turned as the target is.
+    LangerTextAdapter* message = nullptr;
+    SceneObject* messageBox = nullptr;
+    RectTransform* messageBoxParent = nullptr;
+    RectTransform* messageArea = nullptr;  ///< What the message keeps within.
+
+    Handle<CueletTarget> currentTarget;
+    const CueletStep* currentStep = nullptr;
+
+    void OnHostLateFrame() override;
+    void OnEditorValidate() override;
+
+private:
+    void OnViewOpen() override;
+    void OnViewClose() override { Drop(); }
+
+    void Drop();
+    void Choose(const Cuelet& cuelet);
+    void Point() const;
+    void PlaceMessage(Vec2 offset) const;
+
+    std::vector<Handle<CueletTarget>> targets_;
+};
+
+}  // namespace VSK

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "game/scenario/scenario.h"
+
+namespace VSK {
+
+class ScenarioPlayerConfig final : public Config {};
+
+/// Runs one scenario at a time.
+class ScenarioPlayer final : public ThingOf<ScenarioPlayerConfig> {
+public:
+    State<std::shared_ptr<Scenario>> scenario;  ///< Null while none runs.
+    std::shared_ptr<Context> scenarioContext;
+    Event<> onStepChanged;
+
+    /// Takes the place of a running one. A scenario without steps leaves the player idle.
+    void Play(const ScenarioConfig& scenarioConfig);
+    void Stop();
+};
+
+/// The overlay that dims the game and shows the running step.
+class ScenarioPlayerViewable final : public Viewable, public IWithContext {
+public:
+    static void Describe(Type<ScenarioPlayerViewable>& type);
+
+    explicit ScenarioPlayerViewable(ScenarioPlayer& shown) : player(shown) {}
+
+    ScenarioPlayer& player;
+    StateSelector<bool> hasScenario;
+    StateSelector<std::shared_ptr<ScenarioStepViewable>> step;
+    StateSelector<bool> hasStep;
+
+    void OnContext() override;
+
+private:
+    std::shared_ptr<ScenarioStepViewable> MakeStep() const;
+};
+
+class ScenarioPlayerView final : public ViewOf<ScenarioPlayerViewable> {};
+
+}  // namespace VSK

@@ -1,0 +1,228 @@
+#include "game/tutorial/scenario_tutorials.h"
+
+#include "game/chest/treasure_chest.h"
+#include "game/home/best_upgradable.h"
+#include "game/honey/honey.h"
+#include "game/main/game.h"
+#include "game/main/game_viewable.h"
+#include "game/scenario/scenario_player.h"
+#include "game/turbine/turbine.h"
+#include "game/world/world.h"
+
+namespace VSK {
+
+namespace {
+
+/// Lets a new building be seen before it is spoken of.
+constexpr double kSettleSeconds = 1;
+constexpr double kStreakGapSeconds = 2;
+
+}  // namespace
+
+void ScenarioTutorial::Play(const ScenarioConfig& scenario) const {
+    game().scenarioPlayer->Play(scenario);
+}
+
+void ScenarioTutorial::PlayOnce(const ScenarioConfig& scenario, bool& shown) const {
+    if (!std::exchange(shown, true)) Play(scenario);
+}
+
+Task<> ScenarioTutorial::WaitUntilPlaced(const Buildee& buildee) const {
+    co_await Until([&] { return world().IsPlaced(buildee); });
+    co_await EndOfFrame();
+}
+
+Task<> ScenarioTutorial::Introduce(std::shared_ptr<Buildee> buildee, const ScenarioConfig* scenario) const {
+    co_await WaitUntilPlaced(*buildee);
+    Play(*scenario);
+}
+
+void StartupScenarioTutorialConfig::Describe(Type<StartupScenarioTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("scenario", &StartupScenarioTutorialConfig::scenario);
+}
+
+std::shared_ptr<Thing> StartupScenarioTutorialConfig::CreateThing() const {
+    return std::make_shared<StartupScenarioTutorial>();
+}
+
+void StartupScenarioTutorialConfig::OnEditorValidate() {
+    Require(scenario, "scenario");
+}
+
+void StartupScenarioTutorial::Describe(Type<StartupScenarioTutorial>& type) {
+    type.Base<Thing>();
+    type.Field("shown", &StartupScenarioTutorial::shown, JsonDataAttribute{});
+}
+
+void StartupScenarioTutorial::OnContext() {
+    context().StartTask(Welcome());
+}
+
+Task<> StartupScenarioTutorial::Welcome() {
+    co_await EndOfFrame();
+    if (shown) co_return;
+    co_await Until([this] { return game().viewable->noCutscene && IsHomeOnTop(); });
+    co_await EndOfFrame();
+    PlayOnce(*config().scenario, shown);
+}
+
+void AbcNumbersTutorialConfig::Describe(Type<AbcNumbersTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("openDescriptionStep", &AbcNumbersTutorialConfig::openDescriptionStep);
+    type.Field("coins", &AbcNumbersTutorialConfig::coins);
+}
+
+std::shared_ptr<Thing> AbcNumbersTutorialConfig::CreateThing() const {
+    return std::make_shared<AbcNumbersTutorial>();
+}
+
+void AbcNumbersTutorialConfig::OnEditorValidate() {
+    Require(openDescriptionStep, "openDescriptionStep");
+}
+
+void AbcNumbersTutorial::Describe(Type<AbcNumbersTutorial>& type) {
+    type.Base<Thing>();
+    type.Field("Shown", &AbcNumbersTutorial::Shown, JsonDataAttribute{});
+}
+
+void AbcNumbersTutorial::OnContext() {
+    AfterResourcesChange([this] {
+        if (world().coins >= config().coins) PlayOnce(*config().openDescriptionStep, Shown);
+    });
+}
+
+void IntroTutorialConfig::Describe(Type<IntroTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("buildee", &IntroTutorialConfig::buildee);
+    type.Field("scenario", &IntroTutorialConfig::scenario);
+}
+
+void IntroTutorialConfig::OnEditorValidate() {
+    Require(buildee, "buildee");
+    Require(scenario, "scenario");
+}
+
+void IntroTutorial::Describe(Type<IntroTutorial>& type) {
+    type.Base<Thing>();
+    type.Field("shown", &IntroTutorial::shown, JsonDataAttribute{});
+}
+
+void IntroTutorial::OnContext() {
+    Listen<BuildeeAddedSignal>([this](const auto& signal) {
+        if (&signal.buildee.config() == &config().buildee->config()) context().StartTask(GetReady());
+    });
+    Listen<NavigatorChangedSignal>([this](const auto&) {
+        // By the end of the frame the home page's targets are back in the scene.
+        if (ok && !shown) Defer([this] { TryPlay(); });
+    });
+}
+
+Task<> IntroTutorial::GetReady() {
+    co_await Seconds(kSettleSeconds);
+    ok = true;
+    TryPlay();
+}
+
+void IntroTutorial::TryPlay() {
+    if (IsHomeOnTop()) PlayOnce(*config().scenario, shown);
+}
+
+void MushroomBuildeeTutorialConfig::Describe(Type<MushroomBuildeeTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("openMushroomStep", &MushroomBuildeeTutorialConfig::openMushroomStep);
+}
+
+std::shared_ptr<Thing> MushroomBuildeeTutorialConfig::CreateThing() const {
+    return std::make_shared<MushroomBuildeeTutorial>();
+}
+
+void MushroomBuildeeTutorialConfig::OnEditorValidate() {
+    Require(openMushroomStep, "openMushroomStep");
+}
+
+void MushroomBuildeeTutorial::Describe(Type<MushroomBuildeeTutorial>& type) {
+    type.Base<Thing>();
+    type.Field("Shown", &MushroomBuildeeTutorial::Shown, JsonDataAttribute{});
+}
+
+void MushroomBuildeeTutorial::OnContext() {
+    Listen<BuildeeAddedSignal>([this](const auto& signal) {
+        if (dynamic_cast<SolarPanelTurbine*>(&signal.buildee)) context().StartTask(Present(Share(signal.buildee)));
+    });
+}
+
+Task<> MushroomBuildeeTutorial::Present(std::shared_ptr<Buildee> turbine) {
+    co_await WaitUntilPlaced(*turbine);
+    co_await Seconds(kSettleSeconds);
+    PlayOnce(*config().openMushroomStep, Shown);
+}
+
+void HoneyBuildeeTutorialConfig::Describe(Type<HoneyBuildeeTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("openHoneyStep", &HoneyBuildeeTutorialConfig::openHoneyStep);
+}
+
+std::shared_ptr<Thing> HoneyBuildeeTutorialConfig::CreateThing() const {
+    return std::make_shared<HoneyBuildeeTutorial>();
+}
+
+void HoneyBuildeeTutorialConfig::OnEditorValidate() {
+    Require(openHoneyStep, "openHoneyStep");
+}
+
+void HoneyBuildeeTutorial::OnContext() {
+    Listen<BuildeeAddedSignal>([this](const auto& signal) {
+        if (!dynamic_cast<Honey*>(&signal.buildee)) return;
+        context().StartTask(Introduce(Share(signal.buildee), config().openHoneyStep));
+    });
+}
+
+void TreasureChestTutorialConfig::Describe(Type<TreasureChestTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("openChestStep", &TreasureChestTutorialConfig::openChestStep);
+}
+
+std::shared_ptr<Thing> TreasureChestTutorialConfig::CreateThing() const {
+    return std::make_shared<TreasureChestTutorial>();
+}
+
+void TreasureChestTutorialConfig::OnEditorValidate() {
+    Require(openChestStep, "openChestStep");
+}
+
+void TreasureChestTutorial::OnContext() {
+    Listen<BuildeeAddedSignal>([this](const auto& signal) {
+        if (!dynamic_cast<TreasureChest*>(&signal.buildee)) return;
+        context().StartTask(Introduce(Share(signal.buildee), config().openChestStep));
+    });
+}
+
+void UpgradeHoldTutorialConfig::Describe(Type<UpgradeHoldTutorialConfig>& type) {
+    type.Base<TutorialConfig>();
+    type.Field("scenario", &UpgradeHoldTutorialConfig::scenario);
+    type.Field("numOfUpgrades", &UpgradeHoldTutorialConfig::numOfUpgrades);
+}
+
+std::shared_ptr<Thing> UpgradeHoldTutorialConfig::CreateThing() const {
+    return std::make_shared<UpgradeHoldTutorial>();
+}
+
+void UpgradeHoldTutorialConfig::OnEditorValidate() {
+    Require(scenario, "scenario");
+}
+
+void UpgradeHoldTutorial::Describe(Type<UpgradeHoldTutorial>& type) {
+    type.Base<Thing>();
+    type.Field("shown", &UpgradeHoldTutorial::shown, JsonDataAttribute{});
+}
+
+void UpgradeHoldTutorial::OnContext() {
+    Listen<TryUpgradeSignal>([this](const auto& signal) {
+        num = Time::Now() > lastTime + kStreakGapSeconds ? 1 : num + 1;
+        lastTime = Time::Now();
+        if (num >= config().numOfUpgrades && signal.bestUpgradableViewable.canUpgrade) PlayOnce(*config().scenario, shown);
+    });
+}
+
+}  // namespace VSK

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <memory>
+
+#include "game/tutorial/tutorial.h"
+
+namespace VSK {
+
+class Buildee;
+class BuildeeEntry;
+class ScenarioConfig;
+
+/// A tutorial that explains something with a scenario.
+class ScenarioTutorial : public Tutorial {
+protected:
+    void Play(const ScenarioConfig& scenario) const;
+    /// Unless `shown` is set, as it is afterwards.
+    void PlayOnce(const ScenarioConfig& scenario, bool& shown) const;
+    /// A building that opens a new area takes a while to reach its slot, and until then there is nothing to show.
+    Task<> WaitUntilPlaced(const Buildee& buildee) const;
+    Task<> Introduce(std::shared_ptr<Buildee> buildee, const ScenarioConfig* scenario) const;
+};
+
+template <class T>
+using ScenarioTutorialOf = ThingOf<T, ScenarioTutorial>;
+
+class StartupScenarioTutorialConfig final : public TutorialConfig {
+public:
+    static void Describe(Type<StartupScenarioTutorialConfig>& type);
+
+    const ScenarioConfig* scenario = nullptr;
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Welcomes the player to a new garden, once the cutscene is over.
+class StartupScenarioTutorial final : public ScenarioTutorialOf<StartupScenarioTutorialConfig> {
+public:
+    static void Describe(Type<StartupScenarioTutorial>& type);
+
+    bool shown = false;
+
+    void OnContext() override;
+
+private:
+    Task<> Welcome();
+};
+
+class AbcNumbersTutorialConfig final : public TutorialConfig {
+public:
+    static void Describe(Type<AbcNumbersTutorialConfig>& type);
+
+    const ScenarioConfig* openDescriptionStep = nullptr;
+    double coins = 0;  ///< From this many on.
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Explains the letters in large numbers.
+class AbcNumbersTutorial final : public ScenarioTutorialOf<AbcNumbersTutorialConfig> {
+public:
+    static void Describe(Type<AbcNumbersTutorial>& type);
+
+    bool Shown = false;
+
+    void OnContext() override;
+};
+
+class IntroTutorialConfig : public TutorialConfig {
+public:
+    static void Describe(Type<IntroTutorialConfig>& type);
+
+    const BuildeeEntry* buildee = nullptr;
+    const ScenarioConfig* scenario = nullptr;
+
+    void OnEditorValidate() override;
+};
+
+/// Plays once a kind of building has been bought and the player is back on the home page.
+class IntroTutorial : public ScenarioTutorialOf<IntroTutorialConfig> {
+public:
+    static void Describe(Type<IntroTutorial>& type);
+
+    bool shown = false;
+    bool ok = false;  ///< The building has been bought in this run.
+
+    void OnContext() override;
+
+private:
+    Task<> GetReady();
+    void TryPlay();
+};
+
+class BuildeeIntroTutorial final : public IntroTutorial {};
+class BuildeeIntroTutorialConfig final : public KindConfig<IntroTutorialConfig, BuildeeIntroTutorial> {};
+
+class TeaHouseIdleTutorial final : public IntroTutorial {};
+class TeaHouseIdleTutorialConfig final : public KindConfig<IntroTutorialConfig, TeaHouseIdleTutorial> {};
+
+class MushroomBuildeeTutorialConfig final : public TutorialConfig {
+public:
+    static void Describe(Type<MushroomBuildeeTutorialConfig>& type);
+
+    const ScenarioConfig* openMushroomStep = nullptr;
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Introduces the first solar panel.
+class MushroomBuildeeTutorial final : public ScenarioTutorialOf<MushroomBuildeeTutorialConfig> {
+public:
+    static void Describe(Type<MushroomBuildeeTutorial>& type);
+
+    bool Shown = false;
+
+    void OnContext() override;
+
+private:
+    Task<> Present(std::shared_ptr<Buildee> turbine);
+};
+
+class HoneyBuildeeTutorialConfig final : public TutorialConfig {
+public:
+    static void Describe(Type<HoneyBuildeeTutorialConfig>& type);
+
+    const ScenarioConfig* openHoneyStep = nullptr;
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Introduces each new honey pot.
+class HoneyBuildeeTutorial final : public ScenarioTutorialOf<HoneyBuildeeTutorialConfig> {
+public:
+    void OnContext() override;
+};
+
+class TreasureChestTutorialConfig final : public TutorialConfig {
+public:
+    static void Describe(Type<TreasureChestTutorialConfig>& type);
+
+    const ScenarioConfig* openChestStep = nullptr;
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Introduces each new treasure chest.
+class TreasureChestTutorial final : public ScenarioTutorialOf<TreasureChestTutorialConfig> {
+public:
+    void OnContext() override;
+};
+
+class UpgradeHoldTutorialConfig final : public TutorialConfig {
+public:
+    static void Describe(Type<UpgradeHoldTutorialConfig>& type);
+
+    const ScenarioConfig* scenario = nullptr;
+    int numOfUpgrades = 0;  ///< Quick taps in a row.
+
+    std::shared_ptr<Thing> CreateThing() const override;
+    void OnEditorValidate() override;
+};
+
+/// Tells a player who keeps tapping the best upgrade that the button can be held.
+class UpgradeHoldTutorial final : public ScenarioTutorialOf<UpgradeHoldTutorialConfig> {
+public:
+    static void Describe(Type<UpgradeHoldTutorial>& type);
+
+    bool shown = false;
+    int num = 0;
+    double lastTime = 0;
+
+    void OnContext() override;
+};
+
+}  // namespace VSK
