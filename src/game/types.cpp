@@ -7,6 +7,8 @@ void VSK::RegisterTypes() {
     RegisterBuildeeTypes();
     RegisterChestTypes();
     RegisterCraftTypes();
+    RegisterCueletTypes();
+    RegisterCutsceneTypes();
     RegisterDialogTypes();
     RegisterEditingTypes();
     RegisterFlaggerTypes();
@@ -22,10 +24,12 @@ void VSK::RegisterTypes() {
     RegisterRatingTypes();
     RegisterRewardTypes();
     RegisterRoadmapTypes();
+    RegisterScenarioTypes();
     RegisterSceneTypes();
     RegisterShopTypes();
     RegisterTeaBookTypes();
     RegisterTeaTypes();
     RegisterTurbineTypes();
+    RegisterTutorialTypes();
     RegisterWorldTypes();
 }

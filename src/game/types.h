@@ -12,6 +12,8 @@ void RegisterBoostTypes();
 void RegisterBuildeeTypes();
 void RegisterChestTypes();
 void RegisterCraftTypes();
+void RegisterCueletTypes();
+void RegisterCutsceneTypes();
 void RegisterDialogTypes();
 void RegisterEditingTypes();
 void RegisterFlaggerTypes();
@@ -27,11 +29,13 @@ void RegisterPlantTypes();
 void RegisterRatingTypes();
 void RegisterRewardTypes();
 void RegisterRoadmapTypes();
+void RegisterScenarioTypes();
 void RegisterSceneTypes();
 void RegisterShopTypes();
 void RegisterTeaBookTypes();
 void RegisterTeaTypes();
 void RegisterTurbineTypes();
+void RegisterTutorialTypes();
 void RegisterWorldTypes();
 
 }  // namespace VSK

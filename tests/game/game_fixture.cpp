@@ -3,6 +3,7 @@
 #include "app/types.h"
 #include "game/buildee/buildee.h"
 #include "game/editing/edit_world_page.h"
+#include "tests/game/no_guidance.h"
 
 namespace VSK {
 
@@ -13,6 +14,7 @@ GameTest::GameTest() {
 
 void GameTest::Start(const std::string& mainFields) {
     if (main) main->object().Destroy();
+    if (!guidance) RemoveGuidance(stage.content());
     main = Spawn("components: [{Main: {config: /config/game, " + mainFields + "}}]").GetComponent<Main>();
     RunFrames();
 }

@@ -38,6 +38,7 @@ protected:
     std::vector<std::string> AnalyticsEvents() const;
 
     Handle<Main> main;
+    bool guidance = false;  ///< Whether the first Start leaves the start cutscene and the tutorials in.
 
 private:
     Buildee& BuildActivated(std::string_view key) const;

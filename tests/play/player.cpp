@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "tests/game/no_guidance.h"
 #include "tests/play/sight.h"
 #include "tests/support/stage_fixture.h"
 
@@ -57,6 +58,7 @@ void Player::Start() {
     stage_ = std::make_unique<Stage>(host_->host(), stageOptions);
     stage_->GetSystem<RenderSystem>().drawing = false;
     if (options_.prepare) options_.prepare(*stage_);
+    if (!options_.guidance && options_.scene == Options().scene) RemoveGuidance(stage_->content());
     stage_->scene().Load(stage_->content().Load(options_.scene));
     WaitFrames();
 }

@@ -47,6 +47,7 @@ public:
         std::uint64_t seed = 1;
         /// Runs before the scene is loaded, at every start: for preferences, the clock, or content of the test's own.
         std::function<void(Engine::Stage&)> prepare;
+        bool guidance = false;  ///< Whether the main scene has its start cutscene and its tutorials.
     };
 
     enum class Exit { Quit, Kill };

@@ -1,6 +1,8 @@
 #include "game/main/game.h"
 
 #include "game/ads/no_ad.h"
+#include "game/cuelet/cuelet.h"
+#include "game/cutscene/cutscene.h"
 #include "game/flagger/flagger.h"
 #include "game/gnome/gnome_manager.h"
 #include "game/main/game_page.h"
@@ -8,6 +10,7 @@
 #include "game/notifications/notification_manager.h"
 #include "game/save/game_data.h"
 #include "game/save/keyed_records.h"
+#include "game/scenario/scenario_player.h"
 #include "game/tea/tea_machine.h"
 #include "game/world/world.h"
 
@@ -41,6 +44,9 @@ void GameConfig::Describe(Type<GameConfig>& type) {
     type.Field("ratingUs", &GameConfig::ratingUs);
     type.Field("notificationManager", &GameConfig::notificationManager);
     type.Field("flagger", &GameConfig::flagger);
+    type.Field("scenarioPlayer", &GameConfig::scenarioPlayer);
+    type.Field("cueletManager", &GameConfig::cueletManager);
+    type.Field("startCutscene", &GameConfig::startCutscene);
     type.Field("worlds", &GameConfig::worlds);
     type.Field("entities", &GameConfig::entities);
     type.Field("teas", &GameConfig::teas);
@@ -69,6 +75,8 @@ void GameConfig::OnEditorValidate() {
     Require(ratingUs, "ratingUs");
     Require(notificationManager, "notificationManager");
     Require(flagger, "flagger");
+    Require(scenarioPlayer, "scenarioPlayer");
+    Require(cueletManager, "cueletManager");
     if (worlds.empty()) throw std::invalid_argument("'worlds' is empty");
     RefuseRepeatedKeys(worlds);
     RefuseRepeatedEntries(entities);
@@ -99,6 +107,8 @@ void Game::OnContext() {
     settings = CreateThing<Settings>(*config().settings);
     noAd = CreateThing<NoAd>(*config().noAd);
     flagger = CreateThing<Flagger>(*config().flagger);
+    scenarioPlayer = CreateThing<ScenarioPlayer>(*config().scenarioPlayer);
+    cueletManager = CreateThing<CueletManager>(*config().cueletManager);
     ratingUs = CreateThing<RatingUs>(*config().ratingUs);
     notificationManager = CreateThing<NotificationManager>(*config().notificationManager);
     worlds = CreateThings<World>(config().worlds);
@@ -106,7 +116,7 @@ void Game::OnContext() {
     const bool returning = LoadSavedGame();
     viewable = std::make_shared<GameViewable>(*this);
     context().Put(viewable);
-    if (returning) viewable->OnLoad();
+    returning ? viewable->OnLoad() : viewable->OnNewGame();
     settings->Apply();
     for (const auto& world : worlds) Furnish(*world);
     if (dataLoader->hasSavedData()) dataLoader->KeepDamaged(repairs_.notes);

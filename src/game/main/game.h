@@ -15,6 +15,9 @@
 namespace VSK {
 
 class AppPrefs;
+class CueletManager;
+class CueletManagerConfig;
+class CutsceneConfig;
 class Flagger;
 class FlaggerConfig;
 class GameDataLoader;
@@ -25,6 +28,8 @@ class NotificationManager;
 class NotificationManagerConfig;
 class RatingUs;
 class RatingUsConfig;
+class ScenarioPlayer;
+class ScenarioPlayerConfig;
 class Settings;
 class SettingsConfig;
 class TeaEntry;
@@ -44,6 +49,9 @@ public:
     const RatingUsConfig* ratingUs = nullptr;
     const NotificationManagerConfig* notificationManager = nullptr;
     const FlaggerConfig* flagger = nullptr;
+    const ScenarioPlayerConfig* scenarioPlayer = nullptr;
+    const CueletManagerConfig* cueletManager = nullptr;
+    const CutsceneConfig* startCutscene = nullptr;  ///< What a new game opens with, if anything.
 
     std::vector<const WorldConfig*> worlds;
     /// Every kind that a save can name.
@@ -86,6 +94,8 @@ public:
     std::shared_ptr<Settings> settings;
     std::shared_ptr<NoAd> noAd;
     std::shared_ptr<Flagger> flagger;
+    std::shared_ptr<ScenarioPlayer> scenarioPlayer;
+    std::shared_ptr<CueletManager> cueletManager;
     std::shared_ptr<RatingUs> ratingUs;
     std::shared_ptr<NotificationManager> notificationManager;
 

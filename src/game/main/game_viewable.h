@@ -9,9 +9,13 @@
 namespace VSK {
 
 class ClaimFloaterViewable;
+class CueletManagerViewable;
+class CutsceneConfig;
+class CutscenePlayerViewable;
 class Game;
 class GamePage;
 class HomePage;
+class ScenarioPlayerViewable;
 class SlotViewable;
 class ToasterViewable;
 
@@ -27,7 +31,11 @@ public:
     Game& game;
     std::shared_ptr<NavigatorViewable> navigator;
     std::shared_ptr<ToasterViewable> toaster;
+    std::shared_ptr<ScenarioPlayerViewable> scenarioPlayer;
+    std::shared_ptr<CueletManagerViewable> cueletManager;
+    std::shared_ptr<CutscenePlayerViewable> cutscenePlayer;
     std::shared_ptr<ClaimFloaterViewable> claimFloater;
+    StateSelector<bool> noCutscene;
 
     Event<SlotViewable&> onSlotSelected;
     std::shared_ptr<GamePage> gamePage;
@@ -37,11 +45,16 @@ public:
     NavigatorContext& navigatorContext() const;
     bool IsHomeOnTop() const;
 
+    /// There was no save to open.
+    void OnNewGame();
     /// A saved game was opened.
     void OnLoad();
     /// The player is back, and the time away has been applied.
     void OnReturn();
     void OnContext() override;
+
+private:
+    Task<> PlayWithoutHome(const CutsceneConfig* cutscene);
 };
 
 class GameView final : public ViewOf<GameViewable> {};

@@ -15,6 +15,7 @@ void WorldData::Describe(Type<WorldData>& type) {
     type.Field("dailyMissions", &WorldData::dailyMissions, JsonDataAttribute{});
     type.Field("boost", &WorldData::boost, JsonDataAttribute{});
     type.Field("shop", &WorldData::shop, JsonDataAttribute{});
+    type.Field("tutorialManager", &WorldData::tutorialManager, JsonDataAttribute{});
     type.Field("entities", &WorldData::entities, JsonDataAttribute{});
     type.Field("teas", &WorldData::teas, JsonDataAttribute{});
 }

@@ -14,6 +14,7 @@
 #include "game/shop/shop.h"
 #include "game/tea/tea.h"
 #include "game/tea_book/tea_book.h"
+#include "game/tutorial/tutorial.h"
 #include "game/world/area.h"
 #include "game/world/entity.h"
 
@@ -35,6 +36,7 @@ struct WorldData {
     std::optional<DailyMissionsData> dailyMissions;
     std::optional<BoostData> boost;
     std::optional<ShopData> shop;
+    std::optional<TutorialManagerData> tutorialManager;
 
     std::vector<EntityData> entities;
     std::vector<TeaData> teas;

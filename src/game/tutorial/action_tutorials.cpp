@@ -124,7 +124,7 @@ void MushroomCraftTutorial::Describe(Type<MushroomCraftTutorial>& type) {
 void MushroomCraftTutorial::OnContext() {
     const auto isTheKind = [this](const Buildee& each) { return &each.config() == &config().buildee->config(); };
     AfterResourcesChange([this, isTheKind] {
-        if (shown || !FindBuildee(*config().buildee)) return;
+        if (shown || !FindBuildee(config().buildee->config())) return;
         shown = true;
         const auto isTheTurbine = [isTheKind](const auto& turbine) { return isTheKind(turbine.buildee()); };
         EnsureHint([&](Cuelet& hint) { hint.AddStep(*config().mushroomStep, AtHome(Showing<TurbineView>(isTheTurbine))); });
@@ -225,7 +225,7 @@ void UpgradeBuildeeTutorial::OnContext() {
 }
 
 void UpgradeBuildeeTutorial::Check() const {
-    const Buildee* buildee = FindBuildee(*config().buildee);
+    const Buildee* buildee = FindBuildee(config().buildee->config());
     const auto* upgradable = dynamic_cast<const IUpgradable*>(buildee);
     const Level* level = upgradable ? &upgradable->level() : nullptr;
     KeepHint(level && level->level == config().level && world().coins >= level->GetCost(), [&](Cuelet& hint) {

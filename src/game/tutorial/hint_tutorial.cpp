@@ -1,7 +1,6 @@
 #include "game/tutorial/hint_tutorial.h"
 
 #include "game/buildee/buildee.h"
-#include "game/cuelet/cuelet_target.h"
 #include "game/main/game.h"
 #include "game/world/world.h"
 
@@ -27,9 +26,9 @@ HintTutorial::Predicate HintTutorial::AtHome(Predicate canShow) const {
     return [this, canShow = std::move(canShow)](const CueletTarget& target) { return canShow(target) && IsHomeOnTop(); };
 }
 
-Buildee* HintTutorial::FindBuildee(const BuildeeEntry& kind) const {
+Buildee* HintTutorial::FindBuildee(const BuildeeConfig& kind) const {
     for (const auto& entity : world().entities) {
-        if (&entity->config() == &kind.config()) return dynamic_cast<Buildee*>(entity.get());
+        if (&entity->config() == &kind) return dynamic_cast<Buildee*>(entity.get());
     }
     return nullptr;
 }

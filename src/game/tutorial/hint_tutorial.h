@@ -3,12 +3,20 @@
 #include <string>
 
 #include "game/cuelet/cuelet.h"
+#include "game/cuelet/cuelet_target.h"
 #include "game/tutorial/tutorial.h"
 
 namespace VSK {
 
 class Buildee;
+class BuildeeConfig;
 class BuildeeEntry;
+
+/// Accepts the targets that belong to a `TView` whose view model passes the test.
+template <class TView>
+CueletStep::Predicate Showing(auto test) {
+    return [test](const CueletTarget& target) { return target.IsData<TView>(test); };
+}
 
 /// A tutorial that owns at most one hint.
 class HintTutorial : public Tutorial {
@@ -25,7 +33,7 @@ protected:
     Predicate AtHome(Predicate canShow) const;
 
     /// The first of that kind in the world, or null.
-    Buildee* FindBuildee(const BuildeeEntry& kind) const;
+    Buildee* FindBuildee(const BuildeeConfig& kind) const;
 };
 
 template <class T>

@@ -1,12 +1,12 @@
 #include "game/tutorial/scenario_tutorials.h"
 
+#include "engine/core/time.h"
 #include "game/chest/treasure_chest.h"
 #include "game/home/best_upgradable.h"
 #include "game/honey/honey.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
 #include "game/scenario/scenario_player.h"
-#include "game/turbine/turbine.h"
 #include "game/world/world.h"
 
 namespace VSK {
@@ -130,6 +130,7 @@ void IntroTutorial::TryPlay() {
 
 void MushroomBuildeeTutorialConfig::Describe(Type<MushroomBuildeeTutorialConfig>& type) {
     type.Base<TutorialConfig>();
+    type.Field("buildee", &MushroomBuildeeTutorialConfig::buildee);
     type.Field("openMushroomStep", &MushroomBuildeeTutorialConfig::openMushroomStep);
 }
 
@@ -138,6 +139,7 @@ std::shared_ptr<Thing> MushroomBuildeeTutorialConfig::CreateThing() const {
 }
 
 void MushroomBuildeeTutorialConfig::OnEditorValidate() {
+    Require(buildee, "buildee");
     Require(openMushroomStep, "openMushroomStep");
 }
 
@@ -148,7 +150,7 @@ void MushroomBuildeeTutorial::Describe(Type<MushroomBuildeeTutorial>& type) {
 
 void MushroomBuildeeTutorial::OnContext() {
     Listen<BuildeeAddedSignal>([this](const auto& signal) {
-        if (dynamic_cast<SolarPanelTurbine*>(&signal.buildee)) context().StartTask(Present(Share(signal.buildee)));
+        if (&signal.buildee.config() == &config().buildee->config()) context().StartTask(Present(Share(signal.buildee)));
     });
 }
 

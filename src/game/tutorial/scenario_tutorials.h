@@ -103,13 +103,14 @@ class MushroomBuildeeTutorialConfig final : public TutorialConfig {
 public:
     static void Describe(Type<MushroomBuildeeTutorialConfig>& type);
 
+    const BuildeeEntry* buildee = nullptr;
     const ScenarioConfig* openMushroomStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
 };
 
-/// Introduces the first solar panel.
+/// Introduces the first turbine of a kind.
 class MushroomBuildeeTutorial final : public ScenarioTutorialOf<MushroomBuildeeTutorialConfig> {
 public:
     static void Describe(Type<MushroomBuildeeTutorial>& type);

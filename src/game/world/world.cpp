@@ -27,6 +27,7 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("dailyMissions", &WorldConfig::dailyMissions);
     type.Field("boost", &WorldConfig::boost);
     type.Field("shop", &WorldConfig::shop);
+    type.Field("tutorialManager", &WorldConfig::tutorialManager);
     type.Field("areas", &WorldConfig::areas);
     type.Field("_fetch", &WorldConfig::_fetch);
 }
@@ -45,6 +46,7 @@ void WorldConfig::OnEditorValidate() {
     Require(dailyMissions, "dailyMissions");
     Require(boost, "boost");
     Require(shop, "shop");
+    Require(tutorialManager, "tutorialManager");
     RequireAtLeast(maxTeas, 1, "maxTeas");
     RefuseRepeatedKeys(areas);
     if (areas.empty() || areas.front()->slots.empty()) throw std::invalid_argument("the first area needs a slot");
@@ -67,6 +69,7 @@ void World::OnContext() {
     dailyMissions = CreateThing<DailyMissions>(*config().dailyMissions);
     boost = CreateThing<Boost>(*config().boost);
     shop = CreateThing<Shop>(*config().shop);
+    tutorialManager = CreateThing<TutorialManager>(*config().tutorialManager);
 
     areas = CreateThings<Area>(config().areas);
     areas.front()->unlocked.SetValue(true);
@@ -103,6 +106,7 @@ WorldData World::SaveData() const {
     data.dailyMissions = dailyMissions->SaveData();
     data.boost = boost->SaveData();
     data.shop = shop->SaveData();
+    data.tutorialManager = tutorialManager->SaveData();
     for (const auto& entity : entities) data.entities.push_back(entity->SaveData());
     for (const auto& tea : teas) data.teas.push_back(tea->SaveData());
     return data;
@@ -121,6 +125,7 @@ void World::LoadData(const WorldData& data) {
     repairs.Load("teaBook", *teaBook, data.teaBook);
     repairs.Load("boost", *boost, data.boost);
     repairs.Load("shop", *shop, data.shop);
+    repairs.Load("tutorialManager", *tutorialManager, data.tutorialManager);
     repairs.Load("dailyMissions", *dailyMissions, data.dailyMissions);
 
     LoadEntities(data.entities);

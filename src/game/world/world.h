@@ -35,6 +35,8 @@ class ShopConfig;
 class Slot;
 class TeaBook;
 class TeaBookConfig;
+class TutorialManager;
+class TutorialManagerConfig;
 struct WorldData;
 
 class WorldConfig final : public Config, public IThingCreator {
@@ -51,6 +53,7 @@ public:
     const DailyMissionsConfig* dailyMissions = nullptr;
     const BoostConfig* boost = nullptr;
     const ShopConfig* shop = nullptr;
+    const TutorialManagerConfig* tutorialManager = nullptr;
 
     std::vector<AreaConfig*> areas;
     bool _fetch = false;  ///< Fills `areas` from below this object, and lets each of them fetch too.
@@ -78,6 +81,7 @@ public:
     std::shared_ptr<DailyMissions> dailyMissions;
     std::shared_ptr<Boost> boost;
     std::shared_ptr<Shop> shop;
+    std::shared_ptr<TutorialManager> tutorialManager;
 
     StateList<std::shared_ptr<Entity>> entities;
     StateList<std::shared_ptr<Tea>> teas;  ///< Oldest first.

@@ -62,7 +62,7 @@ TEST_F(SaveTest, TheDocumentHasItsKeysInOrder) {
     EXPECT_THAT(KeysOf(good), ElementsAre("time", "gems", "settings", "noAd", "ratingUs", "worlds"));
     EXPECT_THAT(KeysOf(garden),
                 ElementsAre("coins", "energy", "fusion", "level", "comebackTime", "lastId", "areas", "roadmap",
-                            "teaBook", "dailyMissions", "boost", "shop", "entities", "teas"));
+                            "teaBook", "dailyMissions", "boost", "shop", "tutorialManager", "entities", "teas"));
     EXPECT_THAT(KeysOf(garden["areas"]["home_glade"]), ElementsAre("unlocked", "slots"));
     EXPECT_THAT(KeysOf(garden["teas"][0]), ElementsAre("key", "price"));
     EXPECT_THAT(KeysOf(garden["entities"][0]), ElementsAre("key", "id", "data"));
