@@ -28,4 +28,9 @@ void CueletTarget::OnHostDisable() {
     CueletManagerView::dirtyTargets = true;
 }
 
+void CueletTarget::OnEditorValidate() {
+    const View* view = data ? nullptr : object().GetComponentInParent<View>();
+    if (view) data = &view->object();
+}
+
 }  // namespace VSK

@@ -19,7 +19,7 @@ public:
     static void Describe(Type<CueletTarget>& type);
 
     std::string key;
-    SceneObject* data = nullptr;  ///< The object of the view that it belongs to.
+    SceneObject* data = nullptr;  ///< The object of the view that it belongs to; by default the nearest above.
     Handle<Canvas> canvas;        ///< Only while it is raised.
 
     bool IsKey(std::string_view wanted) const { return key == wanted; }
@@ -36,6 +36,7 @@ public:
 
     void OnHostEnable() override;
     void OnHostDisable() override;
+    void OnEditorValidate() override;
 };
 
 }  // namespace VSK
