@@ -27,17 +27,30 @@ TEST_F(ProgramTest, PlaysInAWindowAndKeepsTheGardenWhenTerminated) {
     EXPECT_EQ(StoredGame()["worlds"]["garden"]["entities"][0]["key"], "tea_machine");
 }
 
-TEST_F(ProgramTest, ACupSoldWithTheMouseIsInTheSaveAfterTheQuit) {
+TEST_F(ProgramTest, TheFirstCupIsSoldWithTheMouseAndIsInTheSaveAfterTheQuit) {
+    constexpr Engine::Vec2 kSkip{230, 455};
+    constexpr Engine::Vec2 kNextButtons[]{{216, 77}, {216, 175}, {216, 307}};
     constexpr Engine::Vec2 kFirstCup{24, 82};
     const auto coins = [&] { return StoredGame()["worlds"]["garden"]["coins"].get<double>(); };
+    const auto isSet = [&](const char* tutorial, const char* flag) {
+        return StoredGame()["worlds"]["garden"]["tutorialManager"]["tutorials"][tutorial]["data"][flag] == true;
+    };
     Process game = Start();
-    ASSERT_TRUE(Eventually([&] { return !StoredGame().is_null(); }));
+    ASSERT_TRUE(Eventually([&] {
+        Click(kSkip);
+        return isSet("startup", "shown");
+    }));
+    for (const Engine::Vec2 next : kNextButtons) {
+        // Each cup is saved, which shows that frames have passed and the step is in place.
+        const auto saved = StoredGame()["time"];
+        ASSERT_TRUE(Eventually([&] { return StoredGame()["time"] != saved; }));
+        Click(next);
+    }
     const double before = coins();
 
-    // The click may come before the cup has landed, and the sale is saved with the next cup.
     EXPECT_TRUE(Eventually([&] {
         Click(kFirstCup);
-        return coins() > before;
+        return isSet("collect_tea", "teaCollected");
     }));
 
     EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Output();

@@ -35,9 +35,10 @@ void GameViewable::OnContext() {
     claimFloater = context().Put(std::make_shared<ClaimFloaterViewable>());
     noCutscene.Create([this] { return !cutscenePlayer->cutscene.value(); }, cutscenePlayer->cutscene);
 
-    context().Keep(navigator->onStackChanged.Subscribe(
-        [this] { game.signalBroker.Call(NavigatorChangedSignal{.navigator = *navigator}, this);
-CueletManagerView::dirtyTargets = true; }));
+    context().Keep(navigator->onStackChanged.Subscribe([this] {
+        game.signalBroker.Call(NavigatorChangedSignal{.navigator = *navigator}, this);
+        CueletManagerView::dirtyTargets = true;
+    }));
     // Each is stored before it is pushed, since its start may look it up here.
     navigator->Push(gamePage = std::make_shared<GamePage>(*this));
     gamePage->navigatorContext->PushNested(homePage = std::make_shared<HomePage>());

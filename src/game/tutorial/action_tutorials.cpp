@@ -22,7 +22,8 @@ namespace {
 
 /// Not while it is still being built, when a tap would lead somewhere else.
 CueletStep::Predicate SlotOf(const Buildee* buildee) {
-    return Showing<SlotView>([buildee](const auto& shown) { return shown.slot.buildee == buildee && buildee->activated(); });
+    return Showing<SlotView>(
+        [buildee](const auto& shown) { return shown.slot.buildee == buildee && buildee->activated(); });
 }
 
 template <class Face>
@@ -127,7 +128,8 @@ void MushroomCraftTutorial::OnContext() {
         if (shown || !FindBuildee(config().buildee->config())) return;
         shown = true;
         const auto isTheTurbine = [isTheKind](const auto& turbine) { return isTheKind(turbine.buildee()); };
-        EnsureHint([&](Cuelet& hint) { hint.AddStep(*config().mushroomStep, AtHome(Showing<TurbineView>(isTheTurbine))); });
+        EnsureHint(
+            [&](Cuelet& hint) { hint.AddStep(*config().mushroomStep, AtHome(Showing<TurbineView>(isTheTurbine))); });
     });
     Listen<CollectTurbineEnergySignal>([this, isTheKind](const auto& signal) {
         if (isTheKind(signal.turbine)) RemoveHint();
@@ -187,7 +189,8 @@ void ChestRewardTutorialConfig::OnEditorValidate() {
 
 void ChestRewardTutorial::OnContext() {
     Listen<BuildeeAddedSignal>([this](const auto& signal) {
-        if (&signal.buildee.config() == &config().buildee->config()) Defer([this, chest = &signal.buildee] { LeadTo(chest); });
+        if (&signal.buildee.config() == &config().buildee->config())
+            Defer([this, chest = &signal.buildee] { LeadTo(chest); });
     });
     Listen<OpenTreasureChestSignal>([this](const auto&) { RemoveHint(); });
 }

@@ -23,7 +23,8 @@ HintTutorial::Predicate HintTutorial::Key(std::string key) {
 }
 
 HintTutorial::Predicate HintTutorial::AtHome(Predicate canShow) const {
-    return [this, canShow = std::move(canShow)](const CueletTarget& target) { return canShow(target) && IsHomeOnTop(); };
+    return
+        [this, canShow = std::move(canShow)](const CueletTarget& target) { return canShow(target) && IsHomeOnTop(); };
 }
 
 Buildee* HintTutorial::FindBuildee(const BuildeeConfig& kind) const {

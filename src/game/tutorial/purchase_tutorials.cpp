@@ -16,7 +16,8 @@ namespace VSK {
 namespace {
 
 CueletStep::Predicate CardOf(const PlantEntry& plant) {
-    return Showing<Pages::LabPage::PlantItemView>([&plant](const auto& card) { return &card.plant == &plant.config(); });
+    return Showing<Pages::LabPage::PlantItemView>(
+        [&plant](const auto& card) { return &card.plant == &plant.config(); });
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ void RoadmapPurchaseTutorial::Check() const {
         hint.AddStep(*config().openCraftStep, AtHome(Key("open_craft")));
         hint.AddStep(*config().selectRoadmapStep, Key("craft_roadmap"));
         hint.AddStep(*config().selectItemStep, [item](const CueletTarget& target) {
-            return target.IsKey("purchase") && target.IsData<CraftRoadmapItemView>([&](const auto& card) { return &card.item == item; });
+            return target.IsKey("purchase") &&
+                   target.IsData<CraftRoadmapItemView>([&](const auto& card) { return &card.item == item; });
         });
     });
 }
@@ -83,7 +85,8 @@ void LabPurchaseTutorial::Check() const {
     const Lab* lab = world().GetEntity<Lab>();
     if (!lab) return;
     const auto isWithinReach = [this](const auto& recipe) {
-        return recipe->config().result == config().plant && recipe->unlocked && !recipe->purchased && recipe->config().cost <= world().coins;
+        return recipe->config().result == config().plant && recipe->unlocked && !recipe->purchased &&
+               recipe->config().cost <= world().coins;
     };
     KeepHint(std::ranges::any_of(lab->recipes, isWithinReach), [this](Cuelet& hint) {
         hint.AddStep(*config().openCraftStep, AtHome(Key("open_craft")));
@@ -117,7 +120,8 @@ void TeaBookButtonTutorial::OnContext() {
 
 void TeaBookButtonTutorial::Check() const {
     const TeaBookItem* item = world().teaBook->GetItem(config().tea->config());
-    const bool isDue = item && item->level().level == config().level && world().roadmap->progress >= config().roadmapIndex;
+    const bool isDue =
+        item && item->level().level == config().level && world().roadmap->progress >= config().roadmapIndex;
     KeepHint(isDue && world().energy >= item->level().GetCost(), [&](Cuelet& hint) {
         const auto isItsRow = [item](const auto& row) { return &row.item == item; };
         hint.AddStep(*config().selectTeaBookStep, AtHome(Key("open_tea_book")));
@@ -161,11 +165,13 @@ bool LabTutorial::IsDue() const {
     const Lab* lab = world().GetEntity<Lab>();
     const auto isReady = [](const Buildee* buildee) { return buildee && buildee->activated(); };
     if (!isReady(lab) || lab->state != LabState::Idle || world().fusion < config().fusionPoint) return false;
-    if (!isReady(FindBuildee(config().plant1->config())) || !isReady(FindBuildee(config().plant2->config()))) return false;
+    if (!isReady(FindBuildee(config().plant1->config())) || !isReady(FindBuildee(config().plant2->config())))
+        return false;
 
     const std::array pair{&config().plant1->config(), &config().plant2->config()};
     return std::ranges::none_of(lab->customRecipes, [&](const auto& tried) { return tried.Check(pair); }) &&
-           std::ranges::none_of(lab->recipes, [&](const auto& recipe) { return recipe->unlocked && recipe->Check(pair); });
+           std::ranges::none_of(lab->recipes,
+                                [&](const auto& recipe) { return recipe->unlocked && recipe->Check(pair); });
 }
 
 void LabTutorial::AddSteps(Cuelet& hint) const {

@@ -59,7 +59,7 @@ public:
     static void Describe(Type<TeaBookButtonTutorialConfig>& type);
 
     const TeaEntry* tea = nullptr;
-    int level = 0;  ///< Counted from 0.
+    int level = 0;         ///< Counted from 0.
     int roadmapIndex = 0;  ///< The roadmap's progress from which it shows.
     const CueletStepConfig* selectTeaBookStep = nullptr;
     const CueletStepConfig* selectItemStep = nullptr;

@@ -150,7 +150,8 @@ void MushroomBuildeeTutorial::Describe(Type<MushroomBuildeeTutorial>& type) {
 
 void MushroomBuildeeTutorial::OnContext() {
     Listen<BuildeeAddedSignal>([this](const auto& signal) {
-        if (&signal.buildee.config() == &config().buildee->config()) context().StartTask(Present(Share(signal.buildee)));
+        if (&signal.buildee.config() == &config().buildee->config())
+            context().StartTask(Present(Share(signal.buildee)));
     });
 }
 
@@ -223,7 +224,8 @@ void UpgradeHoldTutorial::OnContext() {
     Listen<TryUpgradeSignal>([this](const auto& signal) {
         num = Time::Now() > lastTime + kStreakGapSeconds ? 1 : num + 1;
         lastTime = Time::Now();
-        if (num >= config().numOfUpgrades && signal.bestUpgradableViewable.canUpgrade) PlayOnce(*config().scenario, shown);
+        if (num >= config().numOfUpgrades && signal.bestUpgradableViewable.canUpgrade)
+            PlayOnce(*config().scenario, shown);
     });
 }
 
