@@ -3,12 +3,17 @@
 #include "engine/scene/stage.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
+#include "platform/clock.h"
+#include "platform/host.h"
 
 namespace VSK {
 
 namespace {
 constexpr int kFrameRate = 60;
 constexpr int kMostTicksPerFrame = 1000;
+/// Beyond this many, a frame runs ticks only for so long, or a pace that the machine cannot keep would freeze the window.
+constexpr int kTicksAtAnyCost = 60;
+constexpr double kTickingSeconds = 0.008;
 }  // namespace
 
 void Main::Describe(Type<Main>& type) {
@@ -71,7 +76,10 @@ void Main::OnHostFrame() {
         return;
     }
     const double step = 1.0 / game->config().tps;
+    const Platform::Clock& clock = Stage::Current().host().clock;
+    const double deadline = clock.Seconds() + kTickingSeconds;
     for (int ticks = 0; now > lastTick_ + step && ticks < kMostTicksPerFrame; ++ticks) {
+        if (ticks >= kTicksAtAnyCost && clock.Seconds() > deadline) break;
         lastTick_ += step;
         game->Tick();
         onTick.Raise();

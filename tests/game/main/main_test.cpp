@@ -124,7 +124,10 @@ TEST_F(MainTest, TicksKeepTheirRateAndABacklogIsCapped) {
     EXPECT_EQ(ticksAfterStall(30 * 24 * 3600), 1000);
     EXPECT_EQ(ticksAfterStall(0.01), 0);
     RunSeconds(60);
-    EXPECT_EQ(ticks, 1800);
+    EXPECT_EQ(std::exchange(ticks, 0), 1800);
+
+    main->onTick.AddListener([&] { headless.clock.Advance(0.001); });
+    EXPECT_EQ(ticksAfterStall(10), 60) << "slow ticks must not hold the frame up";
 }
 
 TEST_F(MainTest, EverySpanAwayIsAppliedOnceAndNeverTicked) {
