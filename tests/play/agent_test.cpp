@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "game/buildee/buildee.h"
+#include "engine/content/content.h"
+#include "game/cuelet/cuelet.h"
 #include "game/dialogs/toaster.h"
 #include "game/main/game_viewable.h"
 #include "game/roadmap/roadmap.h"
-#include "game/save/game_data.h"
+#include "game/scenario/scenario_player.h"
 #include "overlay/agent/agent_debugger.h"
 #include "tests/play/garden.h"
 
@@ -28,9 +29,14 @@ TEST(Agent, WithNothingToDoItGetsBoredAfterElevenStepsAndLeavesNoDialogOpen) {
     world.coins.SetValue(0);
     world.teas.Clear();
     const auto pages = game.viewable->navigator->stack.Count();
+    const auto& scenarios = player.stage().content().Load("config/scenarios");
+    game.scenarioPlayer->Play(*scenarios.GetComponentInChildren<ScenarioConfig>());
+    game.cueletManager->AddCuelet();
     agent.active = true;
     for (int i = 0; i <= 11 * 60; ++i) agent.OnTick();
     EXPECT_EQ(agent.boredom, 660);
+    EXPECT_FALSE(game.scenarioPlayer->scenario.value());
+    EXPECT_TRUE(game.cueletManager->cuelets.empty());
     EXPECT_EQ(game.viewable->navigator->stack.Count(), pages);
     EXPECT_TRUE(game.viewable->toaster->items.empty());
 
@@ -55,7 +61,7 @@ int PlayTo(Player& player, int progress, int mostFrames) {
 
 TEST(Agent, PlaysTheStartOfTheRoadmapTheSameWayFromTheSameSeed) {
     const auto play = [] {
-        Player player;
+        Player player({.guidance = true});
         const int frames = PlayTo(player, 4, 600);
         return std::pair(frames, WorldOf(player).coins.value());
     };
@@ -65,7 +71,7 @@ TEST(Agent, PlaysTheStartOfTheRoadmapTheSameWayFromTheSameSeed) {
 
 // Too long for every run: ask for it with --gtest_also_run_disabled_tests.
 TEST(Agent, DISABLED_PlaysTheWholeRoadmap) {
-    Player player;
+    Player player({.guidance = true});
     AgentDebugger agent;
     agent.active = true;
     SetTps(player, 10'000);

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "game/ads/ad_button.h"
 #include "game/honey/honey.h"
@@ -10,6 +11,7 @@
 #include "game/rewards/claim_floater.h"
 #include "game/rewards/comeback_page.h"
 #include "game/roadmap/roadmap.h"
+#include "game/scenario/scenario_player.h"
 #include "overlay/agent/agent_debugger.h"
 #include "overlay/console/console_tab.h"
 #include "overlay/debuggers/debugger_tab.h"
@@ -33,6 +35,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+void EnableOverlay(Stage& stage) {
+    DebugOverlayService::Enable(stage.content());
+}
+
 class Overlay : public testing::Test {
 protected:
     template <class T>
@@ -51,7 +57,7 @@ protected:
         return messages;
     }
 
-    Player player{{.prepare = [](Stage& stage) { DebugOverlayService::Enable(stage.content()); }}};
+    Player player{{.prepare = EnableOverlay}};
 };
 
 TEST(ShippedOverlay, RemovesItselfAndLeavesTheLogAlone) {
@@ -256,15 +262,19 @@ TEST_F(Overlay, TheOtherDebuggersWorkTheirPartsOfTheGame) {
     player.WaitUntil([&] { return WorldOf(player).roadmap->progress == 1; }, 3);
 }
 
-TEST_F(Overlay, ResettingInTheMiddleOfEverythingLeavesNothingBehind) {
+TEST(ResetAll, InTheMiddleOfEverythingLeavesNothingBehind) {
+    Player player({.prepare = EnableOverlay, .guidance = true});
+    const auto& scenario = *player.stage().content().Load("config/scenarios").GetComponentInChildren<ScenarioConfig>();
     const MainDebugger debugger;
     const auto resetWhileBusy = [&] {
         World& world = WorldOf(player);
         ClaimFloaterViewable::Claim(GameOf(player).viewable->context(), RewardType::Coin, 100, {});
         world.comebackTime.SetValue(1h);
         const Handle<AdButtonViewable> ad = *ComebackPage::Do(world)->adButton;
+        GameOf(player).scenarioPlayer->Play(scenario);
         player.WaitFrames();
         ASSERT_TRUE(ad->isBusy);
+        ASSERT_TRUE(GameOf(player).scenarioPlayer->scenario.value());
         ASSERT_TRUE(player.stage().scene().FindComponent<ClaimFloaterItem>());
         debugger.ResetAll();
         player.WaitFrames();

@@ -11,7 +11,8 @@ namespace VSK {
 namespace {
 constexpr int kFrameRate = 60;
 constexpr int kMostTicksPerFrame = 1000;
-/// Beyond this many, a frame runs ticks only for so long, or a pace that the machine cannot keep would freeze the window.
+/// Beyond this many, a frame runs ticks only for so long, or a pace that the machine cannot keep would freeze the
+/// window.
 constexpr int kTicksAtAnyCost = 60;
 constexpr double kTickingSeconds = 0.008;
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/scene/stage.h"
 #include "game/chest/treasure_chest.h"
+#include "game/cuelet/cuelet.h"
 #include "game/dialogs/toaster.h"
 #include "game/home/best_upgradable.h"
 #include "game/home/home_page.h"
@@ -13,6 +14,7 @@
 #include "game/rewards/comeback_page.h"
 #include "game/rewards/reward_page.h"
 #include "game/roadmap/roadmap.h"
+#include "game/scenario/scenario_player.h"
 #include "game/tea_book/tea_book_page.h"
 #include "game/turbine/turbine.h"
 #include "game/world/world.h"
@@ -70,6 +72,8 @@ void AgentDebugger::SkipTime() const {
 }
 
 bool AgentDebugger::Think() const {
+    game().scenarioPlayer->Stop();
+    game().cueletManager->RemoveAll();
     const bool achieved = PurchaseRoadmap() || InfuseLab() || PurchaseLab() || UpgradeTeaBook() ||
                           OpenTreasureChest() || ClaimHoney() || UpgradeBest();
     SellTea();
