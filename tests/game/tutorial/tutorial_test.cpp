@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "game/cuelet/cuelet.h"
+#include "game/editing/edit_world_page.h"
+#include "game/home/best_upgradable.h"
+#include "game/home/home_page.h"
+#include "game/lab/lab.h"
+#include "game/plant/plant.h"
+#include "game/scenario/scenario_player.h"
+#include "game/cutscene/cutscene.h"
+#include "tests/game/game_fixture.h"
+
+namespace VSK {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest() {
+        guidance = true;
+        Start();
+        game().viewable->cutscenePlayer->Skip();
+        RunFrames(3);
+        EXPECT_TRUE(TakeScenario());
+    }
+
+    /// Whether one was running.
+    bool TakeScenario() const {
+        const bool running = game().scenarioPlayer->scenario.value() != nullptr;
+        game().scenarioPlayer->Stop();
+        return running;
+    }
+
+    void SetCoins(double coins) {
+        world().coins.SetValue(coins);
+        RunFrames();
+    }
+};
+
+TEST_F(TutorialTest, LettersAreExplainedOnceAndTheFlagIsSavedUnderItsOwnName) {
+    SetCoins(2399);
+    EXPECT_FALSE(TakeScenario());
+    SetCoins(2400);
+    EXPECT_TRUE(TakeScenario());
+
+    Restart();
+    SetCoins(5000);
+    EXPECT_FALSE(TakeScenario());
+    EXPECT_THAT(StoredText(), HasSubstr(R"("startup":{"data":{"shown":true}},"abc_numbers":{"data":{"Shown":true}})"));
+    EXPECT_THAT(StoredText(), HasSubstr(R"("lab":{"data":{}})"));
+}
+
+TEST_F(TutorialTest, ABuildingIsIntroducedOnlyBackOnTheHomePage) {
+    world().AddNewBuildee(dynamic_cast<const BuildeeConfig&>(game().config().GetEntityKey("simple")->config()));
+    RunSeconds(2);
+    EXPECT_FALSE(TakeScenario());
+    game().viewable->navigator->Pop<EditWorldPage>();
+    RunFrames();
+    EXPECT_TRUE(TakeScenario());
+}
+
+TEST_F(TutorialTest, HoldingIsTaughtOnlyAfterQuickTaps) {
+    SetCoins(1e9);
+    TakeScenario();
+    const auto tapFourTimes = [&](double gap) {
+        for (int i = 0; i < 4; ++i) {
+            RunSeconds(gap);
+            game().viewable->homePage->bestUpgradable->Upgrade();
+        }
+        return TakeScenario();
+    };
+    EXPECT_FALSE(tapFourTimes(2.5));
+    EXPECT_TRUE(tapFourTimes(1.5));
+    EXPECT_FALSE(tapFourTimes(0.1));
+}
+
+TEST_F(TutorialTest, APurchaseHintComesAndGoesWithTheCoins) {
+    const auto& hints = game().cueletManager->cuelets;
+    SetCoins(2000);
+    ASSERT_EQ(hints.Count(), 1);
+    const auto first = hints[0];
+    SetCoins(2001);
+    EXPECT_THAT(hints.value(), ElementsAre(first));
+    EXPECT_EQ(first->steps.size(), 3U);
+
+    SetCoins(0);
+    EXPECT_TRUE(hints.empty());
+    EXPECT_TRUE(first->context().disposed());
+    SetCoins(2000);
+    game().cueletManager->RemoveAll();
+    SetCoins(2000);
+    EXPECT_EQ(hints.Count(), 1);
+}
+
+TEST_F(TutorialTest, OtherPlantsStayOutOfTheMixUntilTheTaughtPairIsFound) {
+    const PlantConfig& mint = Build<Plant>("mint").config();
+    const PlantConfig& apple = Build<Plant>("apple").config();
+    Build("lime");
+    Lab& lab = Build<Lab>("lab");
+    lab.AddPlant(mint);
+    lab.AddPlant(apple);
+    EXPECT_THAT(lab.plants.value(), ElementsAre(&mint));
+
+    lab.recipes.front()->Unlock();
+    lab.AddPlant(apple);
+    EXPECT_THAT(lab.plants.value(), ElementsAre(&mint, &apple));
+}
+
+TEST_F(TutorialTest, AScenarioAdvancesOncePerStepAndAnEmptyOneNeverRuns) {
+    ScenarioPlayer& player = *game().scenarioPlayer;
+    const SceneObject& scenarios = stage.content().Load("config/scenarios");
+    player.Play(*scenarios.Find("startup")->GetComponent<ScenarioConfig>());
+    const auto running = std::static_pointer_cast<SequentialScenario>(player.scenario.value());
+    running->steps[0]->CompleteStep();
+    running->steps[0]->CompleteStep();
+    EXPECT_EQ(running->currentStep, running->steps[1].get());
+
+    player.Play(*Spawn("components: [SequentialScenarioConfig]").GetComponent<ScenarioConfig>());
+    EXPECT_TRUE(running->context().disposed());
+    EXPECT_FALSE(TakeScenario());
+}
+
+}  // namespace
+}  // namespace VSK

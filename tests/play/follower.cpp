@@ -1,0 +1,131 @@
+#include "tests/play/follower.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_system.h"
+#include "game/cuelet/cuelet_view.h"
+#include "game/editing/edit_world_page.h"
+#include "game/main/game_page_view.h"
+#include "game/main/game_viewable.h"
+#include "game/scenario/scenario_player.h"
+#include "game/scenario/simple_step.h"
+#include "tests/play/garden.h"
+#include "tests/play/sight.h"
+#include "tests/play/steps.h"
+
+using namespace VSK;
+
+namespace {
+
+constexpr int kMostActs = 6000;
+constexpr double kSettleSeconds = 0.45;
+constexpr int kTicksPerWait = 30;
+
+template <class T>
+T* Shown() {
+    return Scene::Current().FindComponent<T>();
+}
+
+Rect WholeScreen() {
+    return {Vec2(0), Vec2(Screen::Size())};
+}
+
+int OrderOf(const ScenarioTarget& target) {
+    const auto* figure = dynamic_cast<const MeshRendererScenarioTarget*>(&target);
+    return figure ? figure->meshRenderer->sortingOrder : target.object().GetComponentInParent<Canvas>()->sortingOrder();
+}
+
+/// The widget that a target lies on, or a building's tap area.
+const SceneObject& BodyOf(const SceneObject& target) {
+    return target.rect() && target.rect()->size() != Vec2(0) ? target : *target.parent();
+}
+
+bool IsOutOfReach(const CueletTarget& target) {
+    if (!target.object().GetComponentInParent<GamePageView>()) return false;
+    const Vec2 place = Sight::BoundsOf(target.object()).Center() / Vec2(Screen::Size());
+    return !Rect{{0.08f, 0.27f}, {0.92f, 0.76f}}.Contains(place);
+}
+
+}  // namespace
+
+Follower::Follower(Player& player, std::string screenshotFolder)
+    : player_(player), screenshotFolder_(std::move(screenshotFolder)) {}
+
+void Follower::PlayUntil(const std::function<bool()>& goal) {
+    for (int acts = 0; !goal(); ++acts) {
+        if (acts == kMostActs) {
+            player_.Screenshot(screenshotFolder_ + "/dead_end");
+            throw Player::Stuck(fmt::format("A dead end; on screen: {}", fmt::join(player_.VisibleTexts(), " | ")));
+        }
+        Act();
+    }
+}
+
+void Follower::PlayUntilSeen(const std::string& message) {
+    PlayUntil([&] { return seen.contains(message); });
+}
+
+void Follower::Act() {
+    player_.WaitFrames(2);
+    const GameViewable& screen = *GameOf(player_).viewable;
+    if (Shown<SimpleScenarioStepView>()) return ReadStep();
+    if (!screen.noCutscene || screen.navigator->Has<EmptyPage>()) {
+        return player_.CanTap("AlertPage/Ok") ? player_.Tap("AlertPage/Ok") : player_.Wait(kSettleSeconds);
+    }
+    if (Shown<CueletManagerView>()->currentTarget) return FollowHint();
+    screen.IsHomeOnTop() ? SellOrWait() : LeavePage();
+}
+
+void Follower::ReadStep() {
+    player_.Wait(kSettleSeconds);
+    player_.WaitUntil([] { return !Shown<GamePageView>()->isMoving(); });
+    player_.WaitFrames(2);
+    const SimpleScenarioStepView& step = *Shown<SimpleScenarioStepView>();
+    const std::string message = step.viewable().message;
+    ASSERT_EQ(step.targets.size(), 1U) << message;
+    const ScenarioTarget& target = *step.targets.front();
+    EXPECT_GT(OrderOf(target), player_.Find("HasScenario").GetComponent<Canvas>()->sortingOrder()) << message;
+    EXPECT_LT(glm::distance(player_.PlaceOf("ScenarioPointer"), player_.PlaceOf(target.point->object())), 2) << message;
+    Note(message, step.object(), target.object());
+    player_.Tap("ScenarioStep/Next");
+}
+
+void Follower::FollowHint() {
+    player_.Wait(kSettleSeconds);
+    const CueletManagerView& hint = *Shown<CueletManagerView>();
+    if (!hint.currentTarget) return;
+    const Vec2 tip = player_.PlaceOf(hint.hand->object());
+    if (IsOutOfReach(*hint.currentTarget)) {
+        const Vec2 middle = WholeScreen().Center();
+        return player_.DragAt(middle, middle + glm::clamp(middle - tip, -middle * 0.8f, middle * 0.8f));
+    }
+    Note(hint.message->text(), hint.pointer->object(), hint.currentTarget->object());
+    player_.TapAt(tip);
+}
+
+void Follower::LeavePage() {
+    // A page that has only just opened may still get a hint.
+    player_.Wait(kSettleSeconds);
+    if (Shown<SimpleScenarioStepView>() || Shown<CueletManagerView>()->currentTarget) return;
+    if (player_.IsVisible("Cursor/ConfirmFace")) return TapCursor(player_, "ConfirmFace");
+    player_.PressKey(Platform::Key::Escape);
+}
+
+void Follower::SellOrWait() {
+    if (!WorldOf(player_).teas.empty()) return player_.TapAt(player_.PlaceOf("Coaster"));
+    for (int i = 0; i < kTicksPerWait; ++i) GameOf(player_).Tick();
+}
+
+void Follower::Note(const std::string& message, SceneObject& overlay, const SceneObject& target) {
+    if (!seen.insert(message).second) return;
+    player_.Screenshot(screenshotFolder_ + "/" + message);
+    const Rect box = Sight::BoundsOf(*overlay.Find("Box"));
+    const Rect body = Sight::BoundsOf(BodyOf(target));
+    EXPECT_TRUE(WholeScreen().Contains(box.min) && WholeScreen().Contains(box.max)) << message << " leaves the screen";
+    EXPECT_TRUE(WholeScreen().Contains(body.Center())) << message << " speaks of something out of view";
+    EXPECT_FALSE(box.Overlaps(body)) << message << " covers its target";
+    EXPECT_FALSE(box.Overlaps(Sight::BoundsOf(*overlay.Find("Finger")))) << message << " covers the finger";
+}
