@@ -149,13 +149,15 @@ protected:
         follower.PlayUntil([&] { return world().GetEntity<TreasureChest>()->progress > 0; });
         Add("solar_panel");
         follower.PlayUntilSeen("guide_solar");
-        EXPECT_THAT(follower.seen, IsSupersetOf({"guide_honey", "guide_chest", "hint_select_chest", "hint_chest_gift"}));
+        EXPECT_THAT(follower.seen,
+                    IsSupersetOf({"guide_honey", "guide_chest", "hint_select_chest", "hint_chest_gift"}));
     }
 
     void TapTheBestUpgradeAgainAndAgain() {
         follower.PlayUntil([&] { return game().viewable->IsHomeOnTop(); });
         world().coins.SetValue(1e12);
-        for (int taps = 0; taps < 10 && !game().scenarioPlayer->scenario.value(); ++taps) player.Tap("CanUpgrade/Upgrade");
+        for (int taps = 0; taps < 10 && !game().scenarioPlayer->scenario.value(); ++taps)
+            player.Tap("CanUpgrade/Upgrade");
         follower.PlayUntilSeen("guide_hold");
     }
 

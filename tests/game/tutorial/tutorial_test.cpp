@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "game/cuelet/cuelet.h"
+#include "game/cutscene/cutscene.h"
 #include "game/editing/edit_world_page.h"
 #include "game/home/best_upgradable.h"
 #include "game/home/home_page.h"
 #include "game/lab/lab.h"
 #include "game/plant/plant.h"
+#include "game/roadmap/roadmap.h"
 #include "game/scenario/scenario_player.h"
-#include "game/cutscene/cutscene.h"
 #include "tests/game/game_fixture.h"
 
 namespace VSK {
@@ -78,19 +79,20 @@ TEST_F(TutorialTest, HoldingIsTaughtOnlyAfterQuickTaps) {
 
 TEST_F(TutorialTest, APurchaseHintComesAndGoesWithTheCoins) {
     const auto& hints = game().cueletManager->cuelets;
-    SetCoins(2000);
+    const double cost = world().roadmap->GetCurrentItem()->config().cost;
+    SetCoins(cost);
     ASSERT_EQ(hints.Count(), 1);
     const auto first = hints[0];
-    SetCoins(2001);
+    SetCoins(cost + 1);
     EXPECT_THAT(hints.value(), ElementsAre(first));
     EXPECT_EQ(first->steps.size(), 3U);
 
-    SetCoins(0);
+    SetCoins(cost - 1);
     EXPECT_TRUE(hints.empty());
     EXPECT_TRUE(first->context().disposed());
-    SetCoins(2000);
+    SetCoins(cost);
     game().cueletManager->RemoveAll();
-    SetCoins(2000);
+    SetCoins(cost);
     EXPECT_EQ(hints.Count(), 1);
 }
 
