@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -20,10 +22,26 @@ namespace {
 
 constexpr int kMostFrames = 64;
 
+/// "_ZNK1A1B3RunI..." gives "A::B::Run". For the symbols of constrained templates, which the library cannot read.
+std::string LeadingNames(std::string_view symbol) {
+    std::string names;
+    std::size_t at = symbol.starts_with("_Z") ? symbol.find_first_not_of("NKL", 2) : std::string_view::npos;
+    while (at < symbol.size()) {
+        std::size_t length = 0;
+        const auto [end, error] = std::from_chars(&symbol[at], symbol.data() + symbol.size(), length);
+        if (error != std::errc()) break;
+        at = end - symbol.data();
+        const std::string_view name = symbol.substr(at, length);
+        if (!name.starts_with("_GLOBAL__N")) names += (names.empty() ? "" : "::") + std::string(name);
+        at += length;
+    }
+    return names.empty() ? std::string(symbol) : names;
+}
+
 std::string Demangle(const char* symbol) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                            &std::free);
-    return name ? name.get() : symbol;
+    return name ? name.get() : LeadingNames(symbol);
 }
 
 /// "void A::B<int>::Run(float) const" gives "A::B::Run".

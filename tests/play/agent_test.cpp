@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <gmock/gmock.h>
 
 #include "engine/content/content.h"
@@ -76,15 +78,15 @@ TEST(Agent, DISABLED_PlaysTheWholeRoadmap) {
     agent.active = true;
     SetTps(player, 10'000);
     const Roadmap& roadmap = *WorldOf(player).roadmap;
-    std::chrono::duration<double, std::milli> longest{};
+    std::clock_t longest = 0;
     for (int frame = 1, progress = 0; roadmap.GetCurrentItem(); ++frame) {
         ASSERT_LT(frame, 100'000) << "Stuck at building " << progress + 1;
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         player.WaitFrames();
-        longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+        longest = std::max(longest, std::clock() - start);
         if (std::exchange(progress, roadmap.progress) == progress) continue;
-        fmt::print("{} of {} at frame {}; longest frame {:.0f} ms\n", progress, roadmap.items.size(), frame,
-                   std::exchange(longest, {}).count());
+        fmt::print("{} of {} at frame {}; longest frame {} ms of CPU\n", progress, roadmap.items.size(), frame,
+                   std::exchange(longest, 0) * 1000 / CLOCKS_PER_SEC);
         std::fflush(stdout);
     }
 }

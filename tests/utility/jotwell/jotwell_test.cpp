@@ -22,8 +22,8 @@ protected:
     std::vector<Log> records;
 };
 
-template <class T>
 struct Kettle {
+    template <std::ranges::range T>
     [[gnu::noinline]] static int Boil(T /*heat*/) {
         Platform::Log::Warning("Too {}", "hot");
         return __LINE__ - 1;
@@ -54,7 +54,7 @@ TEST_F(SharedLog, TheEngineLogIsTakenOverFromTheFirstUseUntilTheStop) {
 TEST_F(SharedLog, ATraceStartsAtTheCallThatLoggedWithItsFileAndLine) {
     Collect(LogLevel::Warn | LogLevel::Error);
     Platform::Log::Info("masked");
-    const int line = Kettle<std::vector<int>>::Boil({});
+    const int line = Kettle::Boil(std::vector<int>());
 
     ASSERT_EQ(records.size(), 1U);
     const std::string first = fmt::format("Kettle:Boil (at tests/utility/jotwell/jotwell_test.cpp:{})", line);
