@@ -29,25 +29,20 @@ std::string Print(const Json& json, Formatting formatting) {
 }
 
 Json Serialize(const JsonData::Member& member, Engine::Instance source) {
-    Json token;
-    member.field->Read(source, [&](void* value) { member.attribute->write(token, value); });
+    Json token = member.GetValue(source);
     if (member.attribute->serializer) member.attribute->serializer(token);
     return token;
 }
 
-void Convert(const JsonData::Member& member, Engine::Instance target, const Json& token, JsonReader& reader) {
-    member.field->Write(target, [&](void* value) { member.attribute->read(token, value, reader); });
-}
-
 void Deserialize(const JsonData::Member& member, Engine::Instance target, const Json* token, JsonReader& reader) {
-    const JsonDataAttribute& attribute = *member.attribute;
+    const JsonDataAttribute& attribute = member.GetAttribute();
     reader.Attempt(member.key, [&] {
-        if (token && attribute.deserializer) return attribute.deserializer(target, *member.field, *token);
-        if (token) return Convert(member, target, *token, reader);
-        if (!attribute.defaultValue) return;
+        if (token && attribute.deserializer) return attribute.deserializer(target, member, *token);
+        if (token) return member.SetValue(target, *token, reader);
+        if (!attribute.hasDefaultValue()) return;
         Json fallback;
         attribute.defaultValue(fallback);
-        Convert(member, target, fallback, reader);
+        member.SetValue(target, fallback, reader);
     });
 }
 
@@ -56,6 +51,16 @@ void ExpectObject(const Json& token) {
 }
 
 }  // namespace
+
+Json JsonDataMember::GetValue(Engine::Instance target) const {
+    Json token;
+    field->Read(target, [&](void* value) { attribute->write(token, value); });
+    return token;
+}
+
+void JsonDataMember::SetValue(Engine::Instance target, const Json& token, JsonReader& reader) const {
+    field->Write(target, [&](void* value) { attribute->read(token, value, reader); });
+}
 
 JsonData::JsonData() : json_(std::make_shared<Json>(Json::object())) {}
 
@@ -98,19 +103,25 @@ JsonData JsonData::Skipping(std::vector<std::string>& skipped) const {
     return lenient;
 }
 
-std::span<const JsonData::Member> JsonData::GetDataLoaderMembers(const Engine::TypeInfo& type) {
-    static std::unordered_map<const Engine::TypeInfo*, std::vector<Member>> dataLoaderMembers;
-    const auto [entry, added] = dataLoaderMembers.try_emplace(&type);
-    for (const Engine::TypeInfo* level = &type; added && level; level = level->base) {
+std::vector<JsonData::Member> JsonData::GetPrivateMembersWithAttribute(const Engine::TypeInfo& type) {
+    std::vector<Member> members;
+    for (const Engine::TypeInfo* level = &type; level; level = level->base) {
         for (const bool properties : {false, true}) {
             for (const Engine::FieldInfo& field : level->ownFields) {
                 const auto* attribute = field.GetMark<JsonDataAttribute>();
                 if (!attribute || field.isProperty() != properties) continue;
-                entry->second.push_back(
-                    {&field, attribute, std::string(attribute->key.empty() ? field.name : attribute->key)});
+                const std::string_view key = attribute->key.empty() ? field.name : attribute->key;
+                members.push_back({&field, attribute, std::string(key)});
             }
         }
     }
+    return members;
+}
+
+std::span<const JsonData::Member> JsonData::GetDataLoaderMembers(const Engine::TypeInfo& type) {
+    static std::unordered_map<const Engine::TypeInfo*, std::vector<Member>> dataLoaderMembers;
+    const auto [entry, added] = dataLoaderMembers.try_emplace(&type);
+    if (added) entry->second = GetPrivateMembersWithAttribute(type);
     return entry->second;
 }
 

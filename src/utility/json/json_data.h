@@ -1,25 +1,52 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "corvane/reactive/state.h"
 #include "utility/json/json_value.h"
 
+struct JsonDataAttribute;
+
+/// One saved field or property of a class.
+struct JsonDataMember {
+    std::string_view GetName() const { return field->name; }
+    const std::type_info& GetMemberType() const { return field->type->id; }
+    const JsonDataAttribute& GetAttribute() const { return *attribute; }
+    /// These two are the plain conversion, without the attribute's `serializer` and `deserializer`.
+    Json GetValue(Engine::Instance target) const;
+    void SetValue(Engine::Instance target, const Json& token, JsonReader& reader) const;
+
+    const Engine::FieldInfo* field = nullptr;
+    const JsonDataAttribute* attribute = nullptr;
+    std::string key;
+};
+
 /// Marks a field or a property as saved, under `key` or else under its own name.
 struct JsonDataAttribute : Engine::Mark {
     using Serializer = std::function<void(Json& token)>;
-    using Deserializer =
-        std::function<void(Engine::Instance target, const Engine::FieldInfo& member, const Json& token)>;
+    using Deserializer = std::function<void(Engine::Instance target, const JsonDataMember& member, const Json& token)>;
 
     JsonDataAttribute() = default;
     explicit JsonDataAttribute(std::string_view storedKey) : key(storedKey) {}
     template <class V>
     JsonDataAttribute(V value, std::string_view storedKey)
         : key(storedKey), defaultValue([value](Json& token) { WriteJson(token, value); }) {}
+    template <class V>
+    JsonDataAttribute(std::string_view storedKey, V value, bool useDefault, Serializer onSave, Deserializer onLoad)
+        : JsonDataAttribute(std::move(value), storedKey) {
+        if (!useDefault) defaultValue = nullptr;
+        serializer = std::move(onSave);
+        deserializer = std::move(onLoad);
+    }
+
+    bool hasDefaultValue() const { return defaultValue != nullptr; }
 
     template <class V>
     JsonDataAttribute For() const {
@@ -67,12 +94,7 @@ struct JsonDataStateAttribute : Engine::Mark {
 /// A JSON object that the marked members of other objects are saved into and loaded from. Copies share the object.
 class JsonData {
 public:
-    /// One saved member of a class.
-    struct Member {
-        const Engine::FieldInfo* field = nullptr;
-        const JsonDataAttribute* attribute = nullptr;
-        std::string key;
-    };
+    using Member = JsonDataMember;
 
     JsonData();
     /// Null gives an empty object; anything else but an object throws a JsonError.
@@ -98,15 +120,24 @@ public:
     }
 
     JsonData& Save(const Engine::Object& target);
+    static JsonData& Save(const Engine::Object& target, JsonData& data) { return data.Save(target); }
     static std::string SaveJson(const Engine::Object& target);
     /// A member that does not convert throws a JsonError, and those after it stay as they were.
     void Load(Engine::Object& target) const;
     static void Load(Engine::Object& target, std::string_view text) { Parse(text).Load(target); }
+    static void Load(Engine::Object& target, const JsonData& data) { data.Load(target); }
+    /// A template, so that a text is never taken for a JSON string.
+    template <std::same_as<Json> J>
+    static void Load(Engine::Object& target, const J& obj) {
+        JsonData(obj).Load(target);
+    }
 
     /// The same object, but its Load and Read skip what does not convert and note it in `skipped`.
     JsonData Skipping(std::vector<std::string>& skipped) const;
 
     /// The most derived class's members first; within a class, fields before properties.
+    static std::vector<Member> GetPrivateMembersWithAttribute(const Engine::TypeInfo& type);
+    /// The same list, built once for each class.
     static std::span<const Member> GetDataLoaderMembers(const Engine::TypeInfo& type);
 
 private:
