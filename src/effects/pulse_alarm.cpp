@@ -128,6 +128,8 @@ void PulseAlarm::Release(const Pulse& pulse) {
     if (!pulse.image) return;
     SceneObject& copy = pulse.image->object();
     if (!usePooling || object().destroyed()) return copy.Destroy();
+    pulse.image->color.a = 0;
+    copy.transform().SetLocalScale(Vec2(1));
     copy.SetActive(false);
     copy.SetParent(&object(), Keep::Local);
     pool_.push_back(pulse.image);

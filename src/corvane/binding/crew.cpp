@@ -17,6 +17,18 @@ bool HasEnded(const Viewable& viewable) {
 
 }  // namespace
 
+void CrewMember::Open(Viewable& viewable) const {
+    if (crew->open) field->Read(viewable, [&](void* value) { crew->open(*member, value); });
+}
+
+void CrewMember::Close() const {
+    if (crew->close) crew->close(*member);
+}
+
+void CrewMember::Render(Viewable& viewable) const {
+    field->Read(viewable, [&](void* value) { crew->render(*member, value); });
+}
+
 void CrewContainer::CustomMemberBinding(MemberBindData& bindData, const Engine::TypeInfo& viewableType) {
     for (const Engine::FieldInfo* field : viewableType.fields()) {
         for (const CrewField* crew : field->GetMarks<CrewField>()) {
@@ -46,21 +58,15 @@ Member& CrewContainer::Renew(const Engine::FieldInfo& field, const CrewField& cr
 }
 
 void CrewContainer::Open(Viewable& viewable) const {
-    for (const CrewMember& entry : crewMembers_) {
-        if (entry.crew->open) entry.field->Read(viewable, [&](void* value) { entry.crew->open(*entry.member, value); });
-    }
+    for (const CrewMember& entry : crewMembers_) entry.Open(viewable);
 }
 
 void CrewContainer::Close() const {
-    for (const CrewMember& entry : crewMembers_) {
-        if (entry.crew->close) entry.crew->close(*entry.member);
-    }
+    for (const CrewMember& entry : crewMembers_) entry.Close();
 }
 
 void CrewContainer::Render(Viewable& viewable) const {
-    for (const CrewMember& entry : crewMembers_) {
-        entry.field->Read(viewable, [&](void* value) { entry.crew->render(*entry.member, value); });
-    }
+    for (const CrewMember& entry : crewMembers_) entry.Render(viewable);
 }
 
 }  // namespace Corvane::inline Reactive

@@ -24,7 +24,7 @@ concept ICrewView = requires(M& member, V& state) {
 
 /// What a CrewAttribute leaves on its field: the member's operations, made for that field's type.
 struct CrewField : BindName {
-    explicit CrewField(const BindName& name) : BindName(name) {}
+    explicit CrewField(const BindName& mark) : BindName(mark) {}
 
     std::unique_ptr<Member> (*create)() = nullptr;
     void (*render)(Member& member, const void* field) = nullptr;
@@ -67,6 +67,11 @@ struct CrewMethodAttribute : BindName {
 
 /// One marked field, as one view shows it.
 struct CrewMember {
+    /// These two do nothing unless the member is two-way.
+    void Open(Viewable& viewable) const;
+    void Close() const;
+    void Render(Viewable& viewable) const;
+
     const Engine::FieldInfo* field = nullptr;
     const CrewField* crew = nullptr;
     std::unique_ptr<Member> member;

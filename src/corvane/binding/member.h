@@ -74,8 +74,11 @@ public:
 class BindName : public Engine::Mark {
 public:
     BindName() = default;
-    explicit BindName(std::string_view name) : name_(name) {}
+    explicit BindName(std::string_view custom) : name_(custom) {}
 
+    bool customName() const { return name_.has_value(); }
+    /// Empty unless `customName`.
+    std::string_view name() const { return name_.value_or(std::string_view()); }
     std::string GetName(std::string_view memberName) const;
 
 private:

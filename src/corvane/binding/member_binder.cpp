@@ -53,7 +53,7 @@ bool CanBind(const MemberBindInfo& info, Engine::SceneObject& object) {
 }  // namespace
 
 std::string BindName::GetName(std::string_view memberName) const {
-    return name_ ? std::string(*name_) : MemberBinder::GetLabelName(memberName);
+    return customName() ? std::string(name()) : MemberBinder::GetLabelName(memberName);
 }
 
 void MemberBinder::Describe(Engine::Type<MemberBinder>& type) {

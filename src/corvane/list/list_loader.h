@@ -19,10 +19,11 @@ concept ViewableRange =
 /// One entry of a ListLoader. It has no view when the loader found none.
 class ListLoaderItem {
 public:
-    explicit ListLoaderItem(ListLoader& listLoader) : listLoader_(&listLoader) {}
+    explicit ListLoaderItem(ListLoader& owner) : listLoader_(&owner) {}
 
     const std::shared_ptr<Viewable>& viewable() const { return viewable_; }
     View* view() const { return view_.get(); }
+    ListLoader& listLoader() const { return *listLoader_; }
 
     /// Opens and renders a view for the view model, unless the entry shows it already.
     void Setup(const std::shared_ptr<Viewable>& viewable);

@@ -129,6 +129,11 @@ public:
 
     /// Mirrors a state, which must outlast the reads.
     explicit StateSelector(const State<T>& state) { SetTarget(state); }
+    /// Mirrors another selector. A template, so that it is not a copy constructor.
+    template <std::same_as<StateSelector> Source>
+    explicit StateSelector(Source& source) {
+        SetTarget(source);
+    }
 
     template <std::derived_from<StateBase>... States>
     void Create(std::function<T()> selector, const States&... dependencies) {

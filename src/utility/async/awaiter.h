@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "utility/async/promise.h"
 
 /// Turns a wait into a callback, on a hidden object that survives scene loads. Waits under way end with that object.
 /// A task can `co_await` the engine's waits directly, and needs none of this.
@@ -20,5 +21,11 @@ namespace AwaiterExtensions {
 Engine::Completion<int> CreateAwaiter(Engine::FunctionRef<void(std::function<void()>)> action);
 /// A wait that starts now, whenever it is awaited.
 Engine::Completion<int> GetAwaiter(Engine::Wait yieldInstruction);
+
+/// Runs the promise's body at once.
+template <class T>
+Engine::Completion<T> GetAwaiter(const PromiseOf<T>& promise) {
+    return promise.operator co_await();
+}
 
 }  // namespace AwaiterExtensions
