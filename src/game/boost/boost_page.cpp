@@ -12,6 +12,8 @@
 
 namespace VSK {
 
+namespace Pages::NSBoost {
+
 void BoostItemViewable::Describe(Type<BoostItemViewable>& type) {
     type.Base<Viewable>();
     type.Field("name", &BoostItemViewable::name, LangerTextCrewAttribute{});
@@ -44,6 +46,8 @@ void BoostItemView::OnHostFrame() {
     countdown_.Show(timer, Game::Of(item.context()).TickToTime(item.leftTime));
 }
 
+}  // namespace Pages::NSBoost
+
 void BoostPage::Describe(Type<BoostPage>& type) {
     type.Base<Page>();
     type.Field("items", &BoostPage::items, ListLoaderCrewAttribute{});
@@ -52,7 +56,7 @@ void BoostPage::Describe(Type<BoostPage>& type) {
 
 void BoostPage::OnContext() {
     Page::OnContext();
-    for (const auto& item : boost.items) items.push_back(std::make_shared<BoostItemViewable>(*item));
+    for (const auto& item : boost.items) items.push_back(std::make_shared<Pages::NSBoost::BoostItemViewable>(*item));
     Analytics().NewDesignEvent("page_boost:boost_open");
 }
 

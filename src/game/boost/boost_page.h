@@ -11,6 +11,8 @@
 
 namespace VSK {
 
+namespace Pages::NSBoost {
+
 class BoostItemViewable final : public Viewable {
 public:
     static void Describe(Type<BoostItemViewable>& type);
@@ -40,6 +42,8 @@ private:
     CountdownText countdown_;
 };
 
+}  // namespace Pages::NSBoost
+
 class BoostPage final : public Page {
 public:
     static void Describe(Type<BoostPage>& type);
@@ -47,7 +51,7 @@ public:
     explicit BoostPage(Boost& shown) : boost(shown) {}
 
     Boost& boost;
-    std::vector<std::shared_ptr<BoostItemViewable>> items;
+    std::vector<std::shared_ptr<Pages::NSBoost::BoostItemViewable>> items;
 
     void Back() { PopPage(); }
 

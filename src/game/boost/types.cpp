@@ -4,6 +4,7 @@
 #include "game/boost/boost_page.h"
 
 void VSK::RegisterBoostTypes() {
+    using namespace Pages::NSBoost;
     Register<BoostConfig, BoostItemView, BoostPageView>();
     Register<BlessBoostItem, BlessBoostItemConfig, FasterBoostItem, FasterBoostItemConfig, MushroomBoostItem,
              MushroomBoostItemConfig>();

@@ -12,6 +12,8 @@
 
 namespace VSK {
 
+namespace Pages::TreasureChestPage {
+
 void TreasureChestItemViewable::Describe(Type<TreasureChestItemViewable>& type) {
     type.Base<Viewable>();
     type.Field("received", &TreasureChestItemViewable::received, SceneObjectCrewAttribute{});
@@ -21,14 +23,17 @@ void TreasureChestItemViewable::Describe(Type<TreasureChestItemViewable>& type) 
 }
 
 TreasureChestItemViewable::TreasureChestItemViewable(TreasureChest& chest, int step)
-    : treasureChest(chest),
+    : context(chest.context()),
+      treasureChest(chest),
+      item(chest.config().items.at(step)),
       index(step),
       received([this] { return index < treasureChest.progress; }, chest.progress),
       current([this] { return index == treasureChest.progress; }, chest.progress),
       locked([this] { return index > treasureChest.progress; }, chest.progress),
-      reward(
-          [this] { return std::make_shared<RewardViewable>(treasureChest.context(), treasureChest.rewards.at(index)); },
-          chest.progress) {}
+      reward([this] { return std::make_shared<RewardViewable>(context, treasureChest.rewards.at(index)); },
+             chest.progress) {}
+
+}  // namespace Pages::TreasureChestPage
 
 void TreasureChestPage::Describe(Type<TreasureChestPage>& type) {
     type.Base<Page>();
@@ -43,7 +48,7 @@ TreasureChestPage::TreasureChestPage(TreasureChest& shown)
     : treasureChest(shown), canWatch(shown.canWatch), adButton(shown.adButton) {
     waiting.SetTarget(shown.waiting);
     for (int i = 0; i < std::ssize(shown.rewards); ++i) {
-        items.push_back(std::make_shared<TreasureChestItemViewable>(shown, i));
+        items.push_back(std::make_shared<Pages::TreasureChestPage::TreasureChestItemViewable>(shown, i));
     }
 }
 

@@ -12,6 +12,9 @@ namespace VSK {
 class AdButtonViewable;
 class RewardViewable;
 class TreasureChest;
+struct TreasureChestItem;
+
+namespace Pages::TreasureChestPage {
 
 class TreasureChestItemViewable final : public Viewable {
 public:
@@ -19,7 +22,9 @@ public:
 
     TreasureChestItemViewable(TreasureChest& chest, int step);
 
+    Context& context;  ///< The chest's.
     TreasureChest& treasureChest;
+    const TreasureChestItem& item;
     const int index;
     StateSelector<bool> received;
     StateSelector<bool> current;
@@ -29,6 +34,8 @@ public:
 };
 
 class TreasureChestItemView final : public ViewOf<TreasureChestItemViewable> {};
+
+}  // namespace Pages::TreasureChestPage
 
 class TreasureChestPage final : public Page {
 public:
@@ -40,7 +47,7 @@ public:
     StateSelector<bool> canWatch;
     StateSelector<bool> waiting;
     std::shared_ptr<AdButtonViewable> adButton;
-    std::vector<std::shared_ptr<TreasureChestItemViewable>> items;
+    std::vector<std::shared_ptr<Pages::TreasureChestPage::TreasureChestItemViewable>> items;
 
     void Back() { PopPage(); }
 

@@ -9,7 +9,7 @@
 #include "game/lab/lab_recipe.h"
 #include "game/numbers/number.h"
 
-namespace VSK {
+namespace VSK::Pages::Craft {
 
 void CraftLabItemViewable::Describe(Type<CraftLabItemViewable>& type) {
     type.Base<Viewable>();
@@ -40,4 +40,4 @@ void CraftLabItemViewable::Purchase() {
     if (page.isValid() && recipe.Purchase()) page.PopPage();
 }
 
-}  // namespace VSK
+}  // namespace VSK::Pages::Craft

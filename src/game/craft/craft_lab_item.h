@@ -16,6 +16,8 @@ class CraftPage;
 class FlaggerStateViewable;
 class LabRecipe;
 
+namespace Pages::Craft {
+
 /// The card of one recipe of the lab: for sale, bought, or still to be found.
 class CraftLabItemViewable final : public Viewable {
 public:
@@ -42,5 +44,7 @@ class CraftLabItemView final : public ViewOf<CraftLabItemViewable> {
 private:
     void OnViewOpen() override { transform().SetLocalScale(Vec2(1)); }
 };
+
+}  // namespace Pages::Craft
 
 }  // namespace VSK

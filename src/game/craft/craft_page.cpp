@@ -14,6 +14,8 @@
 
 namespace VSK {
 
+using namespace Pages::Craft;
+
 namespace {
 
 void ShowOnly(const std::vector<SceneObject*>& objects, int index) {

@@ -12,10 +12,13 @@ class ScrollView;
 
 namespace VSK {
 
-class CraftLabItemViewable;
-class CraftRoadmapItemViewable;
 class FlaggerStateViewable;
 class World;
+
+namespace Pages::Craft {
+class CraftLabItemViewable;
+class CraftRoadmapItemViewable;
+}  // namespace Pages::Craft
 
 /// Sells new buildings. Its cards are made once, since a purchase closes it.
 class CraftPage final : public Page {
@@ -25,8 +28,8 @@ public:
     explicit CraftPage(World& shown) : world(shown) {}
 
     World& world;
-    StateList<std::shared_ptr<CraftRoadmapItemViewable>> roadmapItems;
-    StateList<std::shared_ptr<CraftLabItemViewable>> labItems;  ///< For sale, then bought, then locked.
+    StateList<std::shared_ptr<Pages::Craft::CraftRoadmapItemViewable>> roadmapItems;
+    StateList<std::shared_ptr<Pages::Craft::CraftLabItemViewable>> labItems;  ///< For sale, then bought, then locked.
     std::shared_ptr<FlaggerStateViewable> roadmapFlagger;
     std::shared_ptr<FlaggerStateViewable> labFlagger;
 

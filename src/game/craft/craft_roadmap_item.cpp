@@ -11,7 +11,7 @@
 #include "game/roadmap/roadmap.h"
 #include "game/world/world.h"
 
-namespace VSK {
+namespace VSK::Pages::Craft {
 
 void CraftRoadmapItemViewable::Describe(Type<CraftRoadmapItemViewable>& type) {
     type.Base<Viewable>();
@@ -43,4 +43,4 @@ void CraftRoadmapItemViewable::Purchase() {
     if (page.isValid() && page.world.roadmap->PurchaseCurrent()) page.PopPage();
 }
 
-}  // namespace VSK
+}  // namespace VSK::Pages::Craft

@@ -16,6 +16,8 @@ class CraftPage;
 class FlaggerStateViewable;
 class RoadmapItem;
 
+namespace Pages::Craft {
+
 /// The card of one step of the roadmap: bought, for sale, or still to come.
 class CraftRoadmapItemViewable final : public Viewable {
 public:
@@ -39,5 +41,7 @@ public:
 };
 
 class CraftRoadmapItemView final : public ViewOf<CraftRoadmapItemViewable> {};
+
+}  // namespace Pages::Craft
 
 }  // namespace VSK

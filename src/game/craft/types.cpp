@@ -5,5 +5,6 @@
 #include "game/craft/craft_roadmap_item.h"
 
 void VSK::RegisterCraftTypes() {
+    using namespace Pages::Craft;
     Register<CraftPageView, CraftRoadmapItemView, CraftLabItemView>();
 }

@@ -38,6 +38,7 @@ void StorageItemViewable::Describe(Type<StorageItemViewable>& type) {
 
 StorageItemViewable::StorageItemViewable(StoragePage& owner, Buildee& shown)
     : page(owner),
+      context(owner.context()),
       buildee(shown),
       name(buildee.config().title),
       icon(buildee.config().buildeeIcon),
@@ -58,7 +59,7 @@ void StorageItemViewable::Place() {
         page.PopPage();
         world.context().StartTask(PlaceInNewArea(&buildee, area));
     } else {
-        AlertPage::Show(page.context(), "No empty slot!");
+        AlertPage::Show(context, "No empty slot!");
     }
 }
 

@@ -24,6 +24,7 @@ public:
     StorageItemViewable(StoragePage& owner, Buildee& shown);
 
     StoragePage& page;
+    Context& context;  ///< The page's.
     Buildee& buildee;
     std::string name;  ///< A text key.
     const Sprite* icon;

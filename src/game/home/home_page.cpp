@@ -99,7 +99,7 @@ HomePage::Cups HomePage::MatchCups() const {
     Cups cups;
     for (const auto& tea : world->teas) {
         const auto known = std::ranges::find(before, tea, &TeaItemViewable::tea);
-        cups.push_back(known != before.end() ? *known : std::make_shared<TeaItemViewable>(tea));
+        cups.push_back(known != before.end() ? *known : std::make_shared<TeaItemViewable>(context(), tea));
     }
     return cups;
 }

@@ -24,8 +24,9 @@ void TeaItemViewable::Describe(Type<TeaItemViewable>& type) {
     type.Method("Sell", &TeaItemViewable::Sell, CrewMethodAttribute{});
 }
 
-TeaItemViewable::TeaItemViewable(std::shared_ptr<Tea> shown)
-    : tea(std::move(shown)),
+TeaItemViewable::TeaItemViewable(Context& scope, std::shared_ptr<Tea> shown)
+    : context(scope),
+      tea(std::move(shown)),
       world(World::Of(tea->context())),
       price(FormatNumber(tea->price)),
       teaIcon(tea->config().icon) {}

@@ -7,6 +7,7 @@
 #include "corvane/members/graphic_members.h"
 #include "corvane/members/scene_members.h"
 #include "corvane/reactive/view.h"
+#include "corvane/scope/context.h"
 #include "corvane/ui/ui_member.h"
 #include "game/namespaces.h"
 
@@ -20,8 +21,9 @@ class TeaItemViewable final : public Viewable {
 public:
     static void Describe(Type<TeaItemViewable>& type);
 
-    explicit TeaItemViewable(std::shared_ptr<Tea> shown);
+    TeaItemViewable(Context& scope, std::shared_ptr<Tea> shown);
 
+    Context& context;  ///< The home page's.
     const std::shared_ptr<Tea> tea;
     World& world;
     std::string price;

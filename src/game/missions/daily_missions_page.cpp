@@ -12,6 +12,8 @@
 
 namespace VSK {
 
+namespace Pages::NSDailyMissions {
+
 void DailyMissionItemViewable::Describe(Type<DailyMissionItemViewable>& type) {
     type.Base<Viewable>();
     type.Field("title", &DailyMissionItemViewable::title, LangerTextCrewAttribute{});
@@ -55,6 +57,8 @@ void RewardItemViewable::Describe(Type<RewardItemViewable>& type) {
     type.Field("reward", &RewardItemViewable::reward, ViewCrewAttribute{});
 }
 
+}  // namespace Pages::NSDailyMissions
+
 void DailyMissionsPage::Describe(Type<DailyMissionsPage>& type) {
     type.Base<Page>();
     type.Field("missions", &DailyMissionsPage::missions, ListLoaderCrewAttribute{});
@@ -67,6 +71,7 @@ void DailyMissionsPage::Describe(Type<DailyMissionsPage>& type) {
 }
 
 void DailyMissionsPage::OnContext() {
+    using namespace Pages::NSDailyMissions;
     Page::OnContext();
     missions.Create(
         [this] {

@@ -14,6 +14,8 @@ class FlaggerStateViewable;
 class Mission;
 class RewardViewable;
 
+namespace Pages::NSDailyMissions {
+
 /// A row, which is in just one of `waiting`, `completed` and `claimed`.
 class DailyMissionItemViewable final : public Viewable {
 public:
@@ -45,6 +47,11 @@ public:
     std::shared_ptr<RewardViewable> reward;
 };
 
+class DailyMissionItemView final : public ViewOf<DailyMissionItemViewable> {};
+class RewardItemView final : public ViewOf<RewardItemViewable> {};
+
+}  // namespace Pages::NSDailyMissions
+
 class DailyMissionsPage final : public Page {
 public:
     static void Describe(Type<DailyMissionsPage>& type);
@@ -52,8 +59,8 @@ public:
     explicit DailyMissionsPage(DailyMissions& shown) : dailyMissions(shown) {}
 
     DailyMissions& dailyMissions;
-    StateSelector<std::vector<std::shared_ptr<DailyMissionItemViewable>>> missions;
-    StateSelector<std::vector<std::shared_ptr<RewardItemViewable>>> rewards;
+    StateSelector<std::vector<std::shared_ptr<Pages::NSDailyMissions::DailyMissionItemViewable>>> missions;
+    StateSelector<std::vector<std::shared_ptr<Pages::NSDailyMissions::RewardItemViewable>>> rewards;
     StateSelector<bool> canClaim;
     StateSelector<bool> claimed;
     StateSelector<bool> notClaimed;
@@ -64,8 +71,6 @@ public:
     void OnContext() override;
 };
 
-class DailyMissionItemView final : public ViewOf<DailyMissionItemViewable> {};
-class RewardItemView final : public ViewOf<RewardItemViewable> {};
 class DailyMissionsPageView final : public PageViewOf<DailyMissionsPage> {};
 
 }  // namespace VSK

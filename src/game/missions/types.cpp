@@ -6,6 +6,7 @@
 
 void VSK::RegisterMissionTypes() {
     using namespace Missions;
+    using namespace Pages::NSDailyMissions;
     Register<MissionConfig, DailyMissionsConfig, DailyMissionsPageView, DailyMissionItemView, RewardItemView>();
     Register<CollectTurbineEnergyMission, CollectTurbineEnergyMissionConfig>();
     Register<HoneyClaimMission, HoneyClaimMissionConfig>();

@@ -13,7 +13,8 @@ void ShopItemViewable::Describe(Type<ShopItemViewable>& type) {
     type.Field("cost", &ShopItemViewable::cost, ViewCrewAttribute{});
 }
 
-void ShopItemViewable::_Setup(ShopItem& shown) {
+void ShopItemViewable::_Setup(Context& scope, ShopItem& shown) {
+    context = &scope;
     item = Share(shown);
     cost = std::make_shared<ShopCostViewable>(std::shared_ptr<const ShopCost>(item, item->cost.get()));
     Setup();
@@ -44,7 +45,7 @@ void SimpleItemViewable::Describe(Type<SimpleItemViewable>& type) {
 }
 
 void SimpleItemViewable::Setup() {
-    amount = FormatNumber(ItemAs<RewardShopItem>().config().reward.amount);
+    amount = FormatNumber(item().config().reward.amount);
 }
 
 void ClockItemViewable::Describe(Type<ClockItemViewable>& type) {
@@ -63,8 +64,8 @@ std::string ClockItemViewable::FormatTime(TimeSpan span) {
 }
 
 void ClockItemViewable::Setup() {
-    const Reward& reward = ItemAs<RewardShopItem>().config().reward;
-    const World& world = World::Of(item->context());
+    const Reward& reward = item().config().reward;
+    const World& world = World::Of(item().context());
     time = FormatTime(world.game().TickToTime(SaturatingCast<int>(reward.amount)));
     coin = reward.type == RewardType::ComebackCoin;
     energy = reward.type == RewardType::ComebackEnergy;
@@ -77,7 +78,7 @@ void NoAdItemViewable::Describe(Type<NoAdItemViewable>& type) {
 }
 
 void NoAdItemViewable::Setup() {
-    title = Format("{0} days", ItemAs<NoAdShopItem>().config().days);
+    title = Format("{0} days", item().config().days);
 }
 
 void NoAdItemView::Describe(Type<NoAdItemView>& type) {

@@ -22,17 +22,23 @@ public:
 
     std::shared_ptr<ShopCostViewable> cost;
     std::shared_ptr<ShopItem> item;
+    Context* context = nullptr;  ///< The page's, and gone once that is popped.
 
-    void _Setup(ShopItem& shown);
+    void _Setup(Context& scope, ShopItem& shown);
 
 protected:
     virtual void Setup() {}
+};
 
+/// The model of one kind of offer.
+template <class T>
+class ShopItemViewableOf : public ShopItemViewable {
+public:
     /// Throws when the template pairs this model with an offer of another kind.
-    template <class T>
-    T& ItemAs() const {
-        if (auto* typed = dynamic_cast<T*>(item.get())) return *typed;
-        throw std::invalid_argument("The offer '" + item->config().key() + "' is not a " + ClassName(typeid(T)));
+    T& item() const {
+        ShopItem& offer = *ShopItemViewable::item;
+        if (auto* typed = dynamic_cast<T*>(&offer)) return *typed;
+        throw std::invalid_argument("The offer '" + offer.config().key() + "' is not a " + ClassName(typeid(T)));
     }
 };
 
@@ -66,7 +72,7 @@ public:
 };
 
 /// A fixed amount of a resource.
-class SimpleItemViewable final : public ShopItemViewable {
+class SimpleItemViewable final : public ShopItemViewableOf<RewardShopItem> {
 public:
     static void Describe(Type<SimpleItemViewable>& type);
 
@@ -79,7 +85,7 @@ private:
 class SimpleItemView final : public ShopItemViewOf<SimpleItemViewable> {};
 
 /// So many hours of what the garden earns now.
-class ClockItemViewable final : public ShopItemViewable {
+class ClockItemViewable final : public ShopItemViewableOf<RewardShopItem> {
 public:
     static void Describe(Type<ClockItemViewable>& type);
 
@@ -97,7 +103,7 @@ private:
 class ClockItemView final : public ShopItemViewOf<ClockItemViewable> {};
 
 /// Days without ads.
-class NoAdItemViewable final : public ShopItemViewable {
+class NoAdItemViewable final : public ShopItemViewableOf<NoAdShopItem> {
 public:
     static void Describe(Type<NoAdItemViewable>& type);
 

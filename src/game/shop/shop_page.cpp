@@ -48,7 +48,7 @@ void ShopPageView::OnViewOpen() {
         ShopItem* item = viewable().shop.GetItem(view->object().name);
         if (!item) continue;
         const auto model = view->GetViewable();
-        model->_Setup(*item);
+        model->_Setup(viewable().context(), *item);
         view->Render(model);
     }
 }
