@@ -2,14 +2,16 @@
 
 #include "corvane/langer/langer.h"
 #include "engine/core/format.h"
+#include "game/audio/audio_manager.h"
 #include "game/dialogs/toaster.h"
 #include "game/numbers/number.h"
 #include "game/world/world.h"
 
 namespace VSK {
 
-void AnnounceUpgrade(const Context& context, IUpgradable& upgradable, std::string_view title) {
+void AnnounceUpgrade(const Context& context, IUpgradable& upgradable, std::string_view title, const AudioClip* sound) {
     SignalBroker::Call(context, UpgradeSignal{.upgradable = upgradable});
+    AudioManager::PlayUI(sound);
     const int level = upgradable.level().level;
     Toaster::Toast(context, Format("{0} Level {1} upgraded to {2}!", LangerManager::Get(title), level, level + 1));
 }

@@ -6,14 +6,20 @@
 #include "game/buildee/buildee.h"
 #include "game/numbers/level.h"
 
+namespace Engine {
+struct AudioClip;
+}
+
 namespace VSK {
 
 struct UpgradeSignal : Signal {
     IUpgradable& upgradable;
 };
 
-/// Raises UpgradeSignal and shows the toast for a level just gained. `title` is a text key.
-void AnnounceUpgrade(const Context& context, IUpgradable& upgradable, std::string_view title);
+/// Raises UpgradeSignal, plays the sound if there is one, and shows the toast for a level just gained. `title` is a
+/// text key.
+void AnnounceUpgrade(const Context& context, IUpgradable& upgradable, std::string_view title,
+                     const AudioClip* sound = nullptr);
 
 class UpgradableBuildeeConfig : public BuildeeConfig {
 public:

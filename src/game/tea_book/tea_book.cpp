@@ -1,6 +1,5 @@
 #include "game/tea_book/tea_book.h"
 
-#include "game/audio/audio_manager.h"
 #include "game/buildee/upgradable_buildee.h"
 #include "game/flagger/flagger.h"
 #include "game/numbers/number.h"
@@ -71,8 +70,7 @@ bool TeaBookItem::TryUpgrade() {
 }
 
 void TeaBookItem::OnLevelUp() {
-    AnnounceUpgrade(context(), *this, teaKind().title);
-    AudioManager::PlayUI(context().Require<TeaBook>().config().audioUpgrade);
+    AnnounceUpgrade(context(), *this, teaKind().title, context().Require<TeaBook>().config().audioUpgrade);
 }
 
 TeaBookItem* TeaBook::GetItem(const TeaConfig& tea) const {
