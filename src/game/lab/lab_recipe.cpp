@@ -27,6 +27,7 @@ std::vector<const PlantConfig*> LabRecipeConfig::mix() const {
 }
 
 void LabRecipeConfig::OnEditorValidate() {
+    if (key() != object().name) throw std::invalid_argument("a recipe goes by its object's name, and takes no '_key'");
     RequireAtLeast(cost, 0, "cost");
     Require(result, "result");
     if (std::ssize(plants) < Lab::kSmallestMix) throw std::invalid_argument("a recipe needs at least two 'plants'");
