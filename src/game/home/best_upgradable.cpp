@@ -70,7 +70,7 @@ void BestUpgradableViewable::Upgrade() {
     if (offered && !upgraded) onUpgradeFailed.Raise();
     Pick();
     if (!upgraded) return;
-    SignalBroker::Call(context, TryUpgradeSignal{.bestUpgradableViewable = *this}, this);
+    SignalBroker::Call(context, TryUpgradeSignal{.bestUpgradableViewable = *this});
     Analytics().NewDesignEvent("upgrade:upgrade_bestUpgrade_tap");
 }
 
