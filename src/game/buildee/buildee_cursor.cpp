@@ -28,8 +28,8 @@ void BuildeeCursorViewable::Describe(Type<BuildeeCursorViewable>& type) {
     type.Field("hasBuildee", &BuildeeCursorViewable::hasBuildee);
 }
 
-BuildeeCursorViewable::BuildeeCursorViewable()
-    : hasBuildee([this] { return slot.value() && slot.value()->buildee.value(); }, slot) {}
+BuildeeCursorViewable::BuildeeCursorViewable(const Context& scope)
+    : hasBuildee([this] { return slot.value() && slot.value()->buildee.value(); }, slot), context(scope) {}
 
 void BuildeeCursorViewable::SetSlot(SlotViewable* selected) {
     slot.SetValue(selected);

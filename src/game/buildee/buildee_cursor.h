@@ -6,6 +6,7 @@
 
 #include "corvane/reactive/state_list.h"
 #include "corvane/reactive/view.h"
+#include "corvane/scope/context.h"
 #include "game/namespaces.h"
 
 namespace Engine {
@@ -40,11 +41,12 @@ class BuildeeCursorViewable final : public Viewable {
 public:
     static void Describe(Type<BuildeeCursorViewable>& type);
 
-    BuildeeCursorViewable();
+    explicit BuildeeCursorViewable(const Context& scope);
 
     StateList<std::shared_ptr<BuildeeCursorItemViewable>> items;
     State<SlotViewable*> slot;  ///< Null while the cursor is hidden.
     StateSelector<bool> hasBuildee;
+    const Context& context;  ///< The game page's.
 
     /// Also empties `items`.
     void SetSlot(SlotViewable* selected);

@@ -18,12 +18,13 @@ void BuildeeInfoPage::Describe(Type<BuildeeInfoPage>& type) {
     type.Method("Back", &BuildeeInfoPage::Back, CrewMethodAttribute{});
 }
 
-BuildeeInfoPage::BuildeeInfoPage(UpgradableBuildee& buildee)
-    : upgradable(std::make_shared<UpgradableViewable>(buildee)) {
-    const BuildeeConfig& kind = buildee.config();
+void BuildeeInfoPage::OnContext() {
+    Page::OnContext();
+    const BuildeeConfig& kind = buildee_.config();
     name = kind.title.empty() ? kind.key() : kind.title;
     description = kind.description.empty() ? "No description available." : kind.description;
     icon = kind.buildeeIcon;
+    upgradable = std::make_shared<UpgradableViewable>(context(), buildee_);
 }
 
 }  // namespace VSK

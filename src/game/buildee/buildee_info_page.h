@@ -27,8 +27,13 @@ public:
 
     void Back() { PopPage(); }
 
+    void OnContext() override;
+
 protected:
-    explicit BuildeeInfoPage(UpgradableBuildee& buildee);
+    explicit BuildeeInfoPage(UpgradableBuildee& buildee) : buildee_(buildee) {}
+
+private:
+    UpgradableBuildee& buildee_;
 };
 
 }  // namespace VSK

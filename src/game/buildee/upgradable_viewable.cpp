@@ -34,7 +34,7 @@ void UpgradableViewable::Describe(Type<UpgradableViewable>& type) {
     type.Method("Upgrade", &UpgradableViewable::Upgrade, CrewMethodAttribute{});
 }
 
-UpgradableViewable::UpgradableViewable(IUpgradable& shown) : upgradable(shown) {
+UpgradableViewable::UpgradableViewable(const Context& scope, IUpgradable& shown) : context(scope), upgradable(shown) {
     const State<int>& stored = upgradable.level().level;
     level.Create([&] { return Format("Level: {0}", stored.value()); }, stored);
     upgradeCost.Create([this] { return FormatNumber(upgradable.level().GetCost()); }, stored);

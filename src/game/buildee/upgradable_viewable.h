@@ -3,6 +3,7 @@
 #include <string>
 
 #include "corvane/reactive/view.h"
+#include "corvane/scope/context.h"
 #include "game/namespaces.h"
 
 namespace VSK {
@@ -14,8 +15,9 @@ class UpgradableViewable final : public Viewable {
 public:
     static void Describe(Type<UpgradableViewable>& type);
 
-    explicit UpgradableViewable(IUpgradable& shown);
+    UpgradableViewable(const Context& scope, IUpgradable& shown);
 
+    const Context& context;  ///< Its page's.
     IUpgradable& upgradable;
     StateSelector<std::string> level;  ///< Counted from 0, unlike `currentLevel` and `newLevel`.
     StateSelector<std::string> upgradeCost;

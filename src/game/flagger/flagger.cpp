@@ -9,11 +9,11 @@ void FlaggerSource::Set(bool on) {
 }
 
 std::shared_ptr<FlaggerState> FlaggerSource::GetState() {
-    return std::make_shared<FlaggerState>(path, std::vector{this});
+    return std::make_shared<FlaggerState>(flagger, path, std::vector{this});
 }
 
-FlaggerState::FlaggerState(std::string fixedPath, std::vector<FlaggerSource*> members)
-    : path(std::move(fixedPath)), sources(std::move(members)) {
+FlaggerState::FlaggerState(Flagger& owner, std::string fixedPath, std::vector<FlaggerSource*> members)
+    : flagger(owner), path(std::move(fixedPath)), sources(std::move(members)) {
     state.Create([this] { return std::ranges::any_of(sources, [](auto* source) { return source->state.value(); }); });
     UpdateSources();
 }
@@ -32,7 +32,7 @@ std::string Flagger::FixPath(std::string_view path) {
 
 FlaggerSource& Flagger::GetSource(std::string_view path) {
     const std::string fixed = FixPath(path);
-    const auto [entry, added] = sources_.try_emplace(fixed, fixed);
+    const auto [entry, added] = sources_.try_emplace(fixed, *this, fixed);
     for (const auto& [statePath, state] : states_) {
         if (!added || !fixed.starts_with(statePath)) continue;
         state->sources.push_back(&entry->second);
@@ -50,7 +50,7 @@ std::shared_ptr<FlaggerState> Flagger::GetState(std::string_view path) {
     for (auto& [sourcePath, source] : sources_) {
         if (sourcePath.starts_with(fixed)) members.push_back(&source);
     }
-    return state = std::make_shared<FlaggerState>(fixed, std::move(members));
+    return state = std::make_shared<FlaggerState>(*this, fixed, std::move(members));
 }
 
 void FlaggerStateViewable::Describe(Type<FlaggerStateViewable>& type) {

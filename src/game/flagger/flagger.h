@@ -12,13 +12,15 @@
 
 namespace VSK {
 
+class Flagger;
 class FlaggerState;
 
 /// One badge, which its producer switches on and off.
 class FlaggerSource {
 public:
-    explicit FlaggerSource(std::string fixedPath) : path(std::move(fixedPath)) {}
+    FlaggerSource(Flagger& owner, std::string fixedPath) : flagger(owner), path(std::move(fixedPath)) {}
 
+    Flagger& flagger;
     const std::string path;
     State<bool> state;
 
@@ -31,8 +33,9 @@ public:
 /// On while any source whose path begins with this one's is on.
 class FlaggerState {
 public:
-    FlaggerState(std::string fixedPath, std::vector<FlaggerSource*> members);
+    FlaggerState(Flagger& owner, std::string fixedPath, std::vector<FlaggerSource*> members);
 
+    Flagger& flagger;
     const std::string path;
     std::vector<FlaggerSource*> sources;
     StateSelector<bool> state;

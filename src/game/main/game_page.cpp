@@ -23,7 +23,7 @@ World& GamePage::shownWorld() const {
 
 void GamePage::OnContext() {
     Page::OnContext();
-    cursor = std::make_shared<BuildeeCursorViewable>();
+    cursor = std::make_shared<BuildeeCursorViewable>(context());
     context().Put(world.value());
 }
 

@@ -9,11 +9,11 @@ void TimerViewable::Describe(Type<TimerViewable>& type) {
     type.Field("time", &TimerViewable::time);
 }
 
-TimerViewable::TimerViewable(const Context& context, DateTime moment)
-    : time([moment] { return moment; }), game_(Game::Of(context)) {}
+TimerViewable::TimerViewable(const Context& scope, DateTime moment)
+    : time([moment] { return moment; }), context(scope), game_(Game::Of(scope)) {}
 
-TimerViewable::TimerViewable(const Context& context, const State<DateTime>& moment)
-    : time(moment), game_(Game::Of(context)) {}
+TimerViewable::TimerViewable(const Context& scope, const State<DateTime>& moment)
+    : time(moment), context(scope), game_(Game::Of(scope)) {}
 
 TimeSpan TimerViewable::leftTime() const {
     return time.value() - game_.GetNow();

@@ -13,11 +13,12 @@ class TimerViewable final : public Viewable {
 public:
     static void Describe(Type<TimerViewable>& type);
 
-    TimerViewable(const Context& context, DateTime moment);
+    TimerViewable(const Context& scope, DateTime moment);
     /// Follows the state, which must outlast it.
-    TimerViewable(const Context& context, const State<DateTime>& moment);
+    TimerViewable(const Context& scope, const State<DateTime>& moment);
 
     StateSelector<DateTime> time;
+    const Context& context;
 
     /// Negative once the moment has passed.
     TimeSpan leftTime() const;

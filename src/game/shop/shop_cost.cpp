@@ -54,12 +54,24 @@ std::optional<ShopPrice> ShopPrice::Parse(std::string_view text) {
 
 std::unique_ptr<ShopCost> ShopCost::FromString(const Context& context, std::string_view text) {
     const std::optional<ShopPrice> price = Parse(text);
-    return price ? std::make_unique<ShopCost>(context, *price) : nullptr;
+    if (!price) return nullptr;
+    if (price->type == ShopCostType::Ad) return std::make_unique<ShopCost>(context, price->type, price->key);
+    return std::make_unique<ShopCost>(context, price->type, price->amount);
 }
 
-ShopCost::ShopCost(const Context& context, ShopPrice price) : ShopPrice(std::move(price)), context_(context) {
+ShopCost::ShopCost(const Context& context, ShopCostType currency, double price)
+    : ShopPrice{currency, price, {}}, context_(context) {
+    Init();
+}
+
+ShopCost::ShopCost(const Context& context, ShopCostType ad, std::string adKey)
+    : ShopPrice{ad, 0, std::move(adKey)}, context_(context) {
+    Init();
+}
+
+void ShopCost::Init() {
     if (type != ShopCostType::Ad) return;
-    adButton = std::make_shared<AdButtonViewable>(context, [this](const ServiceAdReward&) { ApplyPurchase(); });
+    adButton = std::make_shared<AdButtonViewable>(context_, [this](const ServiceAdReward&) { ApplyPurchase(); });
     adButton->Setup(key);
 }
 

@@ -35,7 +35,8 @@ public:
     static std::unique_ptr<ShopCost> FromString(const Context& context, std::string_view text);
 
     /// It must live in the scope that it is given.
-    ShopCost(const Context& context, ShopPrice price);
+    ShopCost(const Context& context, ShopCostType currency, double price);
+    ShopCost(const Context& context, ShopCostType ad, std::string adKey);
     ShopCost(const ShopCost&) = delete;
     ShopCost& operator=(const ShopCost&) = delete;
 
@@ -49,6 +50,7 @@ public:
     void ApplyPurchase() const { onPurchased(); }
 
 private:
+    void Init();
     void Pay(State<double>& balance, std::string shortage) const;
 
     const Context& context_;

@@ -26,7 +26,11 @@ public:
     SignalName(const char* key) : name_(std::string(key)) {}
 
     bool useType() const { return type_ != nullptr; }
-    std::string ToString() const { return type_ ? ClassName(*type_) : std::get<std::string>(name_); }
+    /// Null for a text.
+    const std::type_info* type() const { return type_; }
+    /// Empty for a signal class.
+    std::string key() const { return type_ ? std::string() : std::get<std::string>(name_); }
+    std::string ToString() const { return type_ ? ClassName(*type_) : key(); }
 
     bool operator==(const SignalName& other) const { return name_ == other.name_; }
     bool operator<(const SignalName& other) const { return name_ < other.name_; }

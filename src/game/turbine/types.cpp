@@ -8,7 +8,7 @@
 
 #define VSK_DECLARE_TURBINE(Kind)                                                                                     \
     namespace VSK::Turbines::Kind {                                                                                   \
-    class Kind##Turbine final : public Turbine {};                                                                    \
+    class Kind##Turbine final : public TurbineOf<TurbineConfig> {};                                                   \
     class Kind##TurbineViewable final : public TurbineViewable {};                                                    \
     class Kind##TurbineView final : public TurbineViewOf<Kind##TurbineViewable> {};                                   \
     class Kind##TurbineConfig final : public BuildeeKindConfig<TurbineConfig, Kind##Turbine, Kind##TurbineViewable> { \
