@@ -23,9 +23,9 @@ public:
     virtual ~GpuTexture() = default;
     /// Replaces a rectangle of texels, top row first.
     virtual void Update(glm::ivec2 /*corner*/, glm::ivec2 /*size*/, std::span<const std::uint8_t> /*rgba*/) {}
+    /// Makes the halved copies that are shown when it is drawn small. Later updates do not reach them.
+    virtual void MakeMipmaps() {}
 };
-
-enum class Mipmaps { No, Yes };
 
 class Gpu {
 public:
@@ -36,8 +36,8 @@ public:
     /// False when nothing is ever shown, so that pixels need not be loaded.
     virtual bool draws() const = 0;
 
-    virtual std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size, std::span<const std::uint8_t> rgba,
-                                                      Mipmaps mipmaps) = 0;
+    /// Its texels are undefined until they are updated.
+    virtual std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size) = 0;
     virtual void Clear(glm::u8vec4 color) = 0;
     /// Triangles; without a texture they take the vertices' colours.
     virtual void Draw(const GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
@@ -55,7 +55,7 @@ public:
 
     glm::ivec2 size() const override { return size_; }
     bool draws() const override { return false; }
-    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2, std::span<const std::uint8_t>, Mipmaps) override {
+    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2) override {
         return std::make_unique<GpuTexture>();
     }
     void Clear(glm::u8vec4) override {}

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(GpuTest, BlendsPremultipliedColoursFromTheTopLeft) {
-    const auto halfRed = gpu.CreateTexture({1, 1}, std::array<std::uint8_t, 4>{128, 0, 0, 128}, Mipmaps::No);
+    const auto halfRed = gpu.CreateTexture({1, 1});
+    halfRed->Update({0, 0}, {1, 1}, std::array<std::uint8_t, 4>{128, 0, 0, 128});
     gpu.Clear({0, 0, 200, 255});
     DrawSquare(halfRed.get(), 16);
     DrawSquare(nullptr, 8, {0, 100, 0, 0});
@@ -54,17 +55,21 @@ TEST_F(GpuTest, MipmapsAverageFineDetailAndFollowUpdates) {
         return gpu.ReadFrame().At(4, 4);
     };
 
-    EXPECT_THAT(shrunk(*gpu.CreateTexture(lines.size, lines.rgba, Mipmaps::No)), IsRgb(0, 0, 0));
-    const auto texture = gpu.CreateTexture(lines.size, lines.rgba, Mipmaps::Yes);
+    const auto texture = gpu.CreateTexture(lines.size);
+    texture->Update({0, 0}, lines.size, lines.rgba);
+    EXPECT_THAT(shrunk(*texture), IsRgb(0, 0, 0));
+    texture->MakeMipmaps();
     EXPECT_THAT(shrunk(*texture), IsRgb(64, 64, 64));
 
     texture->Update({16, 16}, {32, 32}, std::vector<std::uint8_t>(4 * 32 * 32, 200));
+    texture->MakeMipmaps();
     EXPECT_THAT(shrunk(*texture), IsRgb(200, 200, 200));
     EXPECT_THAT(gpu.ReadFrame().At(0, 0), IsRgb(64, 64, 64));
 }
 
 TEST_F(GpuTest, RefusedTrianglesAreReportedOnce) {
-    const auto texture = gpu.CreateTexture({1, 1}, std::array<std::uint8_t, 4>{}, Mipmaps::No);
+    const auto texture = gpu.CreateTexture({1, 1});
+    texture->Update({0, 0}, {1, 1}, std::array<std::uint8_t, 4>{});
     DrawSquare(texture.get(), 8, Color(255), 2);
     DrawSquare(texture.get(), 8, Color(255), 2);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot draw")));

@@ -24,7 +24,7 @@ public:
     PoolKey poolKey() const { return poolKey_; }
     /// Both null unless a pool made it.
     ObjectPool* pool() const { return pool_.get(); }
-    const PoolObject* template_() const { return poolTemplate_.get(); }
+    const PoolObject* poolTemplate() const { return poolTemplate_.get(); }
 
     /// Hides it and returns it to its pool; a second call does nothing.
     void Pool();

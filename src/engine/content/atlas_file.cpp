@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -17,6 +19,7 @@ constexpr std::uint32_t kSignature = 0x31475053;
 constexpr std::uint32_t kRunMark = 0x80000000;
 constexpr size_t kShortestRun = 16;
 constexpr size_t kTexelBytes = AtlasImage::kTexelBytes;
+constexpr size_t kBandRows = 32;
 
 [[noreturn]] void Refuse(const std::filesystem::path& file) {
     throw std::runtime_error(file.string() + ": the baked file is missing or damaged; build the target 'content'");
@@ -37,6 +40,44 @@ void RepeatFirstTexel(char* texels, size_t bytes) {
         std::memcpy(texels + done, texels, std::min(done, bytes - done));
     }
 }
+
+/// Reads an image's chunks, each a count and then that many texels, or one texel that runs for that many.
+class ChunkReader {
+public:
+    explicit ChunkReader(std::istream& in) : in_(in) {}
+
+    bool isBetweenChunks() const { return bytesLeft_ == 0; }
+
+    /// False when the file ends too soon or is damaged.
+    bool Fill(std::span<std::uint8_t> texels) {
+        while (!texels.empty()) {
+            if (bytesLeft_ == 0 && !BeginChunk()) return false;
+            const size_t bytes = std::min(bytesLeft_, texels.size());
+            char* const next = reinterpret_cast<char*>(texels.data());
+            if (runTexel_) {
+                std::memcpy(next, &*runTexel_, kTexelBytes);
+                RepeatFirstTexel(next, bytes);
+            } else if (!in_.read(next, static_cast<std::streamsize>(bytes))) {
+                return false;
+            }
+            bytesLeft_ -= bytes;
+            texels = texels.subspan(bytes);
+        }
+        return true;
+    }
+
+private:
+    bool BeginChunk() {
+        const std::uint32_t count = ReadWord(in_);
+        runTexel_ = (count & kRunMark) != 0 ? std::optional(ReadWord(in_)) : std::nullopt;
+        bytesLeft_ = (count & ~kRunMark) * kTexelBytes;
+        return in_ && bytesLeft_ > 0;
+    }
+
+    std::istream& in_;
+    size_t bytesLeft_ = 0;
+    std::optional<std::uint32_t> runTexel_;
+};
 
 /// Hands the numbers of a line of the index, in their order, to `visit`.
 void VisitNumbers(auto& page, const auto& visit)
@@ -97,25 +138,30 @@ std::string EncodeAtlasIndex(const AtlasIndex& index) {
 }
 
 AtlasImage ReadAtlasImage(const std::filesystem::path& file) {
+    AtlasImage image;
+    ReadAtlasBands(file, [&](int top, const AtlasImage& band) {
+        image.size = {band.size.x, top + band.size.y};
+        image.rgba.insert(image.rgba.end(), band.rgba.begin(), band.rgba.end());
+    });
+    return image;
+}
+
+void ReadAtlasBands(const std::filesystem::path& file, FunctionRef<void(int top, const AtlasImage& band)> take) {
     std::ifstream in(file, std::ios::binary);
     const std::uint32_t signature = ReadWord(in);
     const size_t width = ReadWord(in);
     const size_t height = ReadWord(in);
     if (!in || signature != kSignature || std::max(width, height) > AtlasImage::kMaxSide) Refuse(file);
 
-    AtlasImage image{Vec2i(width, height), std::vector<std::uint8_t>(width * height * kTexelBytes)};
-    char* next = reinterpret_cast<char*>(image.rgba.data());
-    for (size_t left = image.rgba.size(); left > 0;) {
-        const std::uint32_t count = ReadWord(in);
-        const bool run = (count & kRunMark) != 0;
-        const size_t bytes = (count & ~kRunMark) * kTexelBytes;
-        if (bytes == 0 || bytes > left) Refuse(file);
-        if (!in.read(next, static_cast<std::streamsize>(run ? kTexelBytes : bytes))) Refuse(file);
-        if (run) RepeatFirstTexel(next, bytes);
-        next += bytes;
-        left -= bytes;
+    ChunkReader chunks(in);
+    AtlasImage band;
+    for (size_t top = 0; top < height; top += kBandRows) {
+        band.size = Vec2i(width, std::min(kBandRows, height - top));
+        band.rgba.resize(width * band.size.y * kTexelBytes);
+        if (!chunks.Fill(band.rgba)) Refuse(file);
+        take(static_cast<int>(top), band);
     }
-    return image;
+    if (!chunks.isBetweenChunks()) Refuse(file);
 }
 
 std::string EncodeAtlasImage(const AtlasImage& image) {

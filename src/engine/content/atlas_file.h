@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -50,8 +51,10 @@ struct AtlasImage {
 /// Both throw `std::runtime_error`, naming the file, when it is missing or damaged.
 AtlasIndex ReadAtlasIndex(const std::filesystem::path& file);
 AtlasImage ReadAtlasImage(const std::filesystem::path& file);
+/// The same, a few rows at a time, so that the whole image is never in memory. A band starts at the row `top`.
+void ReadAtlasBands(const std::filesystem::path& file, FunctionRef<void(int top, const AtlasImage& band)> take);
 
-/// The contents of the files that the two readers read.
+/// The contents of the files that the readers read.
 std::string EncodeAtlasIndex(const AtlasIndex& index);
 std::string EncodeAtlasImage(const AtlasImage& image);
 

@@ -9,7 +9,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int kSide = 2048;
 constexpr int kShelfStep = 8;
 constexpr float kWidestOutline = 255;
 
@@ -44,11 +43,8 @@ Platform::Font::Glyph Shrink(const Platform::Font::Glyph& fine, int factor, int 
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Platform::Gpu& gpu, const Platform::Font& font, DrawList& list)
-    : gpu_(gpu), font_(font), list_(list) {
-    const Platform::Image blank(Vec2i(gpu.draws() ? kSide : 0));
-    texture_ = {gpu.CreateTexture(blank.size, blank.rgba, Platform::Mipmaps::No), Vec2i(kSide), std::nullopt};
-}
+GlyphAtlas::GlyphAtlas(Platform::Gpu& gpu, const Platform::Font& font, DrawList& list, const Texture& texture, int top)
+    : gpu_(gpu), font_(font), list_(list), texture_(texture), top_(top) {}
 
 GlyphAtlas::Glyph GlyphAtlas::Get(char32_t letter, Style style, float shift) {
     // Where nothing is shown, a box of about the right size makes as much work for the draw list.
@@ -77,23 +73,23 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
     const Vec2i down(0, image.size.y);
     const Vec2i across(image.size.x, 0);
     return {{bearing - down, bearing + across},
-            {Vec2(corner + down) / Vec2(kSide), Vec2(corner + across) / Vec2(kSide)}};
+            {Vec2(corner + down) / Vec2(texture_.size), Vec2(corner + across) / Vec2(texture_.size)}};
 }
 
 Vec2i GlyphAtlas::Allocate(Vec2i size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height != height || shelf.next.x + size.x > kSide) continue;
+        if (shelf.height != height || shelf.next.x + size.x > texture_.size.x) continue;
         return std::exchange(shelf.next, shelf.next + Vec2i(size.x, 0));
     }
 
-    int top = shelves_.empty() ? 0 : shelves_.back().next.y + shelves_.back().height;
-    if (top + height > kSide) {
+    int top = shelves_.empty() ? top_ : shelves_.back().next.y + shelves_.back().height;
+    if (top + height > texture_.size.y) {
         // Letters that wait in the draw list still need their texels.
         list_.Flush();
         glyphs_.clear();
         shelves_.clear();
-        top = 0;
+        top = top_;
     }
     shelves_.push_back({{size.x, top}, height});
     return {0, top};

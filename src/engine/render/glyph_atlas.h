@@ -11,7 +11,7 @@ namespace Engine {
 
 class DrawList;
 
-/// Letters drawn at the sizes they have on screen, in one texture that starts afresh when it is full.
+/// Letters drawn at the sizes they have on screen, in a part of a texture that starts afresh when it is full.
 class GlyphAtlas {
 public:
     /// Larger text is stretched from this size.
@@ -28,7 +28,8 @@ public:
         Rect uv;
     };
 
-    GlyphAtlas(Platform::Gpu& gpu, const Platform::Font& font, DrawList& list);
+    /// It takes the rows of `texture` from `top` down.
+    GlyphAtlas(Platform::Gpu& gpu, const Platform::Font& font, DrawList& list, const Texture& texture, int top);
 
     const Texture& texture() const { return texture_; }
     /// How many glyphs have been drawn into it so far.
@@ -59,7 +60,8 @@ private:
     Platform::Gpu& gpu_;
     const Platform::Font& font_;
     DrawList& list_;
-    Texture texture_;
+    const Texture& texture_;
+    int top_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> shelves_;
     int rasterised_ = 0;

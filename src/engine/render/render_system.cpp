@@ -39,7 +39,7 @@ Typeface& RenderSystem::typeface() {
 }
 
 GlyphAtlas& RenderSystem::glyphs() {
-    if (!glyphs_) glyphs_ = std::make_unique<GlyphAtlas>(gpu_, typeface().font(), list_);
+    if (!glyphs_) glyphs_ = std::make_unique<GlyphAtlas>(gpu_, typeface().font(), list_, sprites().letterPage(), sprites().letterRoomTop());
     return *glyphs_;
 }
 

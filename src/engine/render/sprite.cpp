@@ -8,8 +8,10 @@
 namespace Engine {
 
 Texture Texture::From(const Platform::Image& image) {
-    Platform::Gpu& device = Stage::Current().host().gpu;
-    return {device.CreateTexture(image.size, image.rgba, Platform::Mipmaps::Yes), image.size, std::nullopt};
+    Texture made{Stage::Current().host().gpu.CreateTexture(image.size), image.size, std::nullopt};
+    made.gpu->Update({0, 0}, image.size, image.rgba);
+    made.gpu->MakeMipmaps();
+    return made;
 }
 
 const Sprite* Sprite::Resolve(const DataNode& node) {

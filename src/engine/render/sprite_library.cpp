@@ -8,10 +8,28 @@ namespace Engine {
 
 namespace {
 
-Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, const std::filesystem::path& folder) {
-    const AtlasImage image = gpu.draws() ? ReadAtlasImage(folder / page.file) : AtlasImage{};
-    return {gpu.CreateTexture(image.size, image.rgba, Platform::Mipmaps::Yes), page.size,
-            Vec2(page.white) / Vec2(page.size)};
+/// The room for letters is at least this wide, and has this many texels.
+constexpr int kNarrowestLetterRoom = 2048;
+constexpr int kLetterRoomTexels = 2048 * 1024;
+
+void ClearRows(Texture& texture, int top) {
+    const std::vector<std::uint8_t> row(texture.size.x * AtlasImage::kTexelBytes);
+    for (int y = top; y < texture.size.y; ++y) texture.gpu->Update({0, y}, {texture.size.x, 1}, row);
+}
+
+Vec2i WithRoomForLetters(Vec2i size) {
+    const int width = std::max(size.x, kNarrowestLetterRoom);
+    return {width, size.y + kLetterRoomTexels / width};
+}
+
+/// The texture may be larger than the page, which lies at its top left.
+Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, Vec2i size, const std::filesystem::path& folder) {
+    Texture texture{gpu.CreateTexture(size), size, Vec2(page.white) / Vec2(size)};
+    if (!gpu.draws()) return texture;
+    ReadAtlasBands(folder / page.file, [&](int top, const AtlasImage& band) { texture.gpu->Update({0, top}, band.size, band.rgba); });
+    ClearRows(texture, page.size.y);
+    texture.gpu->MakeMipmaps();
+    return texture;
 }
 
 Sprite SpriteOn(const Texture& page, const AtlasSprite& baked) {
@@ -33,7 +51,10 @@ Sprite SpriteOn(const Texture& page, const AtlasSprite& baked) {
 SpriteLibrary::SpriteLibrary(Platform::Gpu& gpu, const std::filesystem::path& bakedFolder) {
     const std::filesystem::path folder = bakedFolder / AtlasIndex::kFolder;
     const AtlasIndex index = ReadAtlasIndex(folder / AtlasIndex::kFile);
-    for (const AtlasPage& page : index.pages) pages_.push_back(Upload(gpu, page, folder));
+    for (const AtlasPage& page : index.pages) {
+        pages_.push_back(Upload(gpu, page, pages_.empty() ? WithRoomForLetters(page.size) : page.size, folder));
+    }
+    letterRoomTop_ = index.pages.at(0).size.y;
     for (const AtlasSprite& baked : index.sprites) sprites_.push_back(SpriteOn(pages_.at(baked.page), baked));
 }
 

@@ -1,5 +1,6 @@
 #include "game/tea_book/tea_book.h"
 
+#include "engine/audio/audio_clip.h"
 #include "game/buildee/upgradable_buildee.h"
 #include "game/flagger/flagger.h"
 #include "game/numbers/number.h"

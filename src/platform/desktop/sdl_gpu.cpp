@@ -34,7 +34,7 @@ bool IsDesktopOpenGl(SDL_Renderer& renderer) {
 }
 
 /// SDL has no mipmaps of its own, so this reaches past it to desktop OpenGL.
-void MakeMipmaps(SDL_Texture& texture) {
+void MakeGlMipmaps(SDL_Texture& texture) {
     auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
     auto* const set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
@@ -50,11 +50,14 @@ struct SdlTexture final : GpuTexture {
         if (rgba.size() < std::size_t{4} * size.x * size.y) throw std::invalid_argument("Too few pixels for a texture");
         const SDL_Rect area{corner.x, corner.y, size.x, size.y};
         SDL_UpdateTexture(texture.get(), &area, rgba.data(), 4 * size.x);
-        if (mipmapped) MakeMipmaps(*texture);
+    }
+
+    void MakeMipmaps() override {
+        if (canMipmap) MakeGlMipmaps(*texture);
     }
 
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    bool mipmapped = false;
+    bool canMipmap = false;
 };
 
 }  // namespace
@@ -73,16 +76,14 @@ glm::ivec2 SdlGpu::size() const {
     return pixels;
 }
 
-std::unique_ptr<GpuTexture> SdlGpu::CreateTexture(glm::ivec2 size, std::span<const std::uint8_t> rgba,
-                                                  Mipmaps mipmaps) {
+std::unique_ptr<GpuTexture> SdlGpu::CreateTexture(glm::ivec2 size) {
     auto made = std::make_unique<SdlTexture>();
     made->texture.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!made->texture) throw Error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(made->texture.get(), PremultipliedBlending());
     SDL_SetTextureScaleMode(made->texture.get(), SDL_ScaleModeLinear);
-    made->mipmapped = mipmaps == Mipmaps::Yes && IsDesktopOpenGl(*renderer_);
-    made->Update({0, 0}, size, rgba);
+    made->canMipmap = IsDesktopOpenGl(*renderer_);
     return made;
 }
 
