@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr int kShelfStep = 8;
+constexpr int kShelfWidth = 512;
 constexpr float kWidestOutline = 255;
 
 int OversamplingFor(float size) {
@@ -78,21 +79,27 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
 
 Vec2i GlyphAtlas::Allocate(Vec2i size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height != height || shelf.next.x + size.x > texture_.size.x) continue;
-        return std::exchange(shelf.next, shelf.next + Vec2i(size.x, 0));
+    auto shelf = std::ranges::find_if(
+        shelves_, [&](const Shelf& each) { return each.height == height && each.used + size.x <= kShelfWidth; });
+    if (shelf == shelves_.end()) {
+        const Vec2i corner = MakeRoomForShelf(height);
+        shelf = shelves_.insert(shelves_.end(), {corner, height});
     }
+    return shelf->corner + Vec2i(std::exchange(shelf->used, shelf->used + size.x), 0);
+}
 
-    int top = shelves_.empty() ? top_ : shelves_.back().next.y + shelves_.back().height;
-    if (top + height > texture_.size.y) {
-        // Letters that wait in the draw list still need their texels.
-        list_.Flush();
-        glyphs_.clear();
-        shelves_.clear();
-        top = top_;
+/// Shelves fill one column after another.
+Vec2i GlyphAtlas::MakeRoomForShelf(int height) {
+    if (!shelves_.empty()) {
+        const Vec2i below = shelves_.back().corner + Vec2i(0, shelves_.back().height);
+        if (below.y + height <= texture_.size.y) return below;
+        if (below.x + 2 * kShelfWidth <= texture_.size.x) return {below.x + kShelfWidth, top_};
     }
-    shelves_.push_back({{size.x, top}, height});
-    return {0, top};
+    // Letters that wait in the draw list still need their texels.
+    list_.Flush();
+    glyphs_.clear();
+    shelves_.clear();
+    return {0, top_};
 }
 
 }  // namespace Engine

@@ -50,12 +50,14 @@ private:
     };
 
     struct Shelf {
-        Vec2i next;
+        Vec2i corner;
         int height;
+        int used = 0;
     };
 
     Glyph Add(const Key& key);
     Vec2i Allocate(Vec2i size);
+    Vec2i MakeRoomForShelf(int height);
 
     Platform::Gpu& gpu_;
     const Platform::Font& font_;

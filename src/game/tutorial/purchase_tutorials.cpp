@@ -53,7 +53,7 @@ void RoadmapPurchaseTutorial::Check() const {
         hint.AddStep(*config().selectRoadmapStep, Key("craft_roadmap"));
         hint.AddStep(*config().selectItemStep, [item](const CueletTarget& target) {
             return target.IsKey("purchase") &&
-                   target.IsData<CraftRoadmapItemView>([&](const auto& card) { return &card.item == item; });
+                   target.IsData<Pages::Craft::CraftRoadmapItemView>([&](const auto& card) { return &card.item == item; });
         });
     });
 }
