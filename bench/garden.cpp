@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "app/run.h"
 #include "game/main/main.h"
+#include "tests/game/no_guidance.h"
 #include "tests/support/full_garden.h"
 
 namespace Bench {
@@ -21,6 +22,7 @@ Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint
 void Garden::Start() {
     stage_.emplace(headless_.host(), Stage::Options{App::DefaultContentFolder(), App::BakedFolder(), seed_});
     App::LoadGame(*stage_);
+    RemoveGuidance(stage_->content());
     const Main& main = *stage_->scene().FindComponent<Main>();
     while (!main.game) Frame();
     game_ = main.game.get();

@@ -55,9 +55,7 @@ public:
 
     glm::ivec2 size() const override { return size_; }
     bool draws() const override { return false; }
-    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2) override {
-        return std::make_unique<GpuTexture>();
-    }
+    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2) override { return std::make_unique<GpuTexture>(); }
     void Clear(glm::u8vec4) override {}
     void Draw(const GpuTexture*, std::span<const Vertex>, std::span<const int>) override {}
     Image ReadFrame() override { return Image(size_); }

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 using File = Owned<std::FILE, std::fclose>;
 
+/// With another program that is reading the file, such as a backup.
+constexpr int kPatienceMilliseconds = 2000;
+
 /// The lock lasts as long as the file is open, so it goes with the process however that ends.
 File LockFolder(const fs::path& folder) {
     std::error_code ignored;
@@ -93,6 +96,7 @@ private:
         sqlite3* opened = nullptr;
         int result = sqlite3_open(file.c_str(), &opened);
         db_.reset(opened);
+        sqlite3_busy_timeout(opened, kPatienceMilliseconds);
         const auto prepare = [&](Statement& statement, const char* sql) {
             sqlite3_stmt* prepared = nullptr;
             if (result == SQLITE_OK) result = sqlite3_prepare_v2(opened, sql, -1, &prepared, nullptr);

@@ -39,7 +39,9 @@ Typeface& RenderSystem::typeface() {
 }
 
 GlyphAtlas& RenderSystem::glyphs() {
-    if (!glyphs_) glyphs_ = std::make_unique<GlyphAtlas>(gpu_, typeface().font(), list_, sprites().letterPage(), sprites().letterRoomTop());
+    if (!glyphs_)
+        glyphs_ = std::make_unique<GlyphAtlas>(gpu_, typeface().font(), list_, sprites().letterPage(),
+                                               sprites().letterRoomTop());
     return *glyphs_;
 }
 

@@ -26,7 +26,8 @@ Vec2i WithRoomForLetters(Vec2i size) {
 Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, Vec2i size, const std::filesystem::path& folder) {
     Texture texture{gpu.CreateTexture(size), size, Vec2(page.white) / Vec2(size)};
     if (!gpu.draws()) return texture;
-    ReadAtlasBands(folder / page.file, [&](int top, const AtlasImage& band) { texture.gpu->Update({0, top}, band.size, band.rgba); });
+    ReadAtlasBands(folder / page.file,
+                   [&](int top, const AtlasImage& band) { texture.gpu->Update({0, top}, band.size, band.rgba); });
     ClearRows(texture, page.size.y);
     texture.gpu->MakeMipmaps();
     return texture;

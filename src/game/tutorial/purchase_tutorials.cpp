@@ -52,8 +52,8 @@ void RoadmapPurchaseTutorial::Check() const {
         hint.AddStep(*config().openCraftStep, AtHome(Key("open_craft")));
         hint.AddStep(*config().selectRoadmapStep, Key("craft_roadmap"));
         hint.AddStep(*config().selectItemStep, [item](const CueletTarget& target) {
-            return target.IsKey("purchase") &&
-                   target.IsData<Pages::Craft::CraftRoadmapItemView>([&](const auto& card) { return &card.item == item; });
+            return target.IsKey("purchase") && target.IsData<Pages::Craft::CraftRoadmapItemView>(
+                                                   [&](const auto& card) { return &card.item == item; });
         });
     });
 }
