@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -8,6 +9,8 @@
 #include "app/run.h"
 
 int main(int argc, char** argv) {
+    // A save that passes a limit on the size of files is then reported like any full disk, and play goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const auto parsed = App::ParseOptions(argc, argv);
         if (const auto* exit = std::get_if<App::Exit>(&parsed)) return exit->status;

@@ -80,7 +80,7 @@ const std::string& ProgramTest::Display() {
 
 Process ProgramTest::Start(std::vector<std::string> options) {
     options.insert(options.begin(), {"env", "-C", scratch.path, Display(), "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy", STEEPWOOD_PROGRAM, "--data-dir", dataFolder, "--size",
+                                     "SDL_AUDIODRIVER=dummy", program, "--data-dir", dataFolder, "--size",
                                      fmt::format("{}x{}", kWindow.x, kWindow.y), "--seed", "1"});
     return {options, scratch.path / fmt::format("game{}.txt", ++outputs_)};
 }
@@ -94,6 +94,12 @@ void ProgramTest::Operate(std::vector<std::string> arguments) {
 void ProgramTest::Click(Engine::Vec2 point) {
     const Engine::Vec2i pixel(point);
     Operate({"mousemove", std::to_string(pixel.x), std::to_string(kWindow.y - pixel.y), "click", "1"});
+}
+
+Process ProgramTest::KeepClicking(Engine::Vec2 point) {
+    Click(point);
+    return {{"env", Display(), "xdotool", "click", "--repeat", "100000000", "--delay", "30", "1"},
+            scratch.path / "clicks.txt"};
 }
 
 nlohmann::json ProgramTest::StoredGame() const {

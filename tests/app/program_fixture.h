@@ -25,6 +25,7 @@ public:
     int Wait();
     int Stop(int signal = SIGTERM);
     bool running();
+    int id() const { return id_; }
     std::string Output() const;
 
 private:
@@ -44,12 +45,15 @@ protected:
     void Operate(std::vector<std::string> arguments);
     /// In pixels from the window's bottom left.
     void Click(Engine::Vec2 point);
+    /// Many times a second, for as long as the process lives.
+    Process KeepClicking(Engine::Vec2 point);
 
     /// The document as it is stored now; null while there is none.
     nlohmann::json StoredGame() const;
     /// Fails the test unless it comes true in good time.
     static bool Eventually(Engine::FunctionRef<bool()> condition);
 
+    std::string program = STEEPWOOD_PROGRAM;
     ScratchFolder scratch;
     std::filesystem::path dataFolder = scratch.path / "data";
 

@@ -45,7 +45,7 @@ Player::Player(Options options)
     : options_(std::move(options)),
       log_(std::make_unique<LogRecorder>()),
       host_(std::make_unique<Platform::HeadlessHost>(
-          Platform::HeadlessHost::Options{.size = options_.size, .draws = true})) {
+          Platform::HeadlessHost::Options{.size = options_.size, .draws = options_.draws})) {
     App::RegisterTypes();
     Start();
 }

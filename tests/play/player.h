@@ -44,6 +44,8 @@ public:
     struct Options {
         std::string scene = "templates/scenes/main";
         Engine::Vec2i size{540, 960};
+        /// Off, there are no screenshots, but the window can be resized.
+        bool draws = true;
         std::uint64_t seed = 1;
         /// Runs before the scene is loaded, at every start: for preferences, the clock, or content of the test's own.
         std::function<void(Engine::Stage&)> prepare;
