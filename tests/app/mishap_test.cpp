@@ -35,6 +35,7 @@ protected:
         const fs::path config = scratch.path / "content/config/game.yaml";
         const std::string text = (std::ostringstream() << std::ifstream(config).rdbuf()).str();
         std::ofstream(config) << std::regex_replace(text, std::regex("openingTime: [0-9.]+"), "openingTime: 0");
+        std::ofstream(scratch.path / "content/config/tutorials.yaml") << "components: [TutorialManagerConfig]\n";
         StoreRichGarden();
     }
 

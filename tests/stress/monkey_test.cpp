@@ -18,6 +18,8 @@ constexpr std::array kGardenNames{"New", "Rich", "Full"};
 
 void Prepare(Player& player, Garden garden) {
     if (garden == Garden::New) return;
+    // A saved game opens without the cutscene.
+    player.Restart();
     VSK::World& world = WorldOf(player);
     if (garden == Garden::Full) VSK::FillGarden(world);
     world.coins.SetValue(1e24);
@@ -30,7 +32,7 @@ void Prepare(Player& player, Garden garden) {
 class MonkeyTest : public testing::TestWithParam<Garden> {
 protected:
     void Play(int seed, int inputs) {
-        Player player({.draws = false, .seed = static_cast<std::uint64_t>(seed)});
+        Player player({.draws = false, .seed = static_cast<std::uint64_t>(seed), .guidance = seed % 2 == 1});
         Prepare(player, GetParam());
         Monkey monkey(player, seed);
         try {
