@@ -79,9 +79,9 @@ const std::string& ProgramTest::Display() {
 }
 
 Process ProgramTest::Start(std::vector<std::string> options) {
-    options.insert(options.begin(), {"env", "-C", scratch.path, Display(), "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy", program, "--data-dir", dataFolder, "--size",
-                                     fmt::format("{}x{}", kWindow.x, kWindow.y), "--seed", "1"});
+    options.insert(options.begin(),
+                   {"env", "-C", scratch.path, Display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", program,
+                    "--data-dir", dataFolder, "--size", fmt::format("{}x{}", kWindow.x, kWindow.y), "--seed", "1"});
     return {options, scratch.path / fmt::format("game{}.txt", ++outputs_)};
 }
 

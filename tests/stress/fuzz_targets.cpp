@@ -96,9 +96,11 @@ private:
     }
 
     /// A document that cannot be read starts a new game, whose cutscene would keep the pages shut.
-    static void RemoveCutscene(Stage& stage) { stage.content().Load<GameConfig>("config/game").startCutscene = nullptr; }
+    static void RemoveCutscene(Stage& stage) {
+        stage.content().Load<GameConfig>("config/game").startCutscene = nullptr;
+    }
 
-    Player player_{{.draws = false, .guidance = true, .prepare = RemoveCutscene}};
+    Player player_{{.draws = false, .prepare = RemoveCutscene, .guidance = true}};
 };
 
 /// Reads the answer, and returns from a pause to a garden whose clock says that time.

@@ -252,7 +252,8 @@ void Monkey::SetClock() {
 Monkey::Aim Monkey::TakeAim() {
     std::vector<SceneObject*> takers;
     player_.stage().scene().Visit(Inactive::Skip, [&](SceneObject& object) {
-        if (object.rect() ? !!object.GetEnabledComponent<IPointerDownHandler>() : !!object.GetEnabledComponent<Collider>())
+        if (object.rect() ? !!object.GetEnabledComponent<IPointerDownHandler>()
+                          : !!object.GetEnabledComponent<Collider>())
             takers.push_back(&object);
     });
     while (!takers.empty()) {

@@ -57,10 +57,17 @@ std::string MutateBytes(std::string_view input, Engine::Random& random) {
         const int at = AnyIndex(text.size() + 1, random);
         const int length = random.Range(1, 16);
         switch (random.Range(0, 4)) {
-            case 0: text.replace(at, 1, 1, static_cast<char>(random.Range(0, 256))); break;
-            case 1: text.erase(at, length); break;
-            case 2: text.insert(at, text.substr(at, length)); break;
-            default: text.insert(at, kFragments[AnyIndex(kFragments.size(), random)]);
+            case 0:
+                text.replace(at, 1, 1, static_cast<char>(random.Range(0, 256)));
+                break;
+            case 1:
+                text.erase(at, length);
+                break;
+            case 2:
+                text.insert(at, text.substr(at, length));
+                break;
+            default:
+                text.insert(at, kFragments[AnyIndex(kFragments.size(), random)]);
         }
     }
     return text;
