@@ -30,12 +30,15 @@ void SequentialScenarioConfig::OnEditorValidate() {
 
 void SequentialScenario::OnContext() {
     steps = CreateThings<ScenarioStep>(config().steps);
-    for (int i = 0; i < std::ssize(steps); ++i) steps[i]->onComplete.AddListener([this, i] { Advance(i); });
+    // A step that is still on screen outlives a scenario that was stopped, and may yet be tapped.
+    for (int i = 0; i < std::ssize(steps); ++i) {
+        context().Keep(steps[i]->onComplete.Subscribe([this, i] { Advance(i); }));
+    }
     if (!steps.empty()) currentStep.SetValue(steps.front().get());
 }
 
 void SequentialScenario::Advance(int completedIndex) {
-    if (completedIndex != currentStepIndex || context().disposed()) return;
+    if (completedIndex != currentStepIndex) return;
     ++currentStepIndex < std::ssize(steps) ? currentStep.SetValue(steps[currentStepIndex].get()) : CompleteScenario();
 }
 

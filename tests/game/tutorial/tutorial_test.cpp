@@ -124,5 +124,18 @@ TEST_F(TutorialTest, AScenarioAdvancesOncePerStepAndAnEmptyOneNeverRuns) {
     EXPECT_FALSE(TakeScenario());
 }
 
+TEST_F(TutorialTest, ALateTapOnAStepOfAStoppedScenarioDoesNothing) {
+    ScenarioPlayer& player = *game().scenarioPlayer;
+    const auto& startup = *stage.content().Load("config/scenarios").Find("startup")->GetComponent<ScenarioConfig>();
+    player.Play(startup);
+    const auto shown = Share(*player.scenario.value()->currentStep.value());
+    player.Play(startup);
+    RunFrames();
+
+    shown->CompleteStep();
+
+    EXPECT_EQ(static_cast<SequentialScenario&>(*player.scenario.value()).currentStepIndex, 0);
+}
+
 }  // namespace
 }  // namespace VSK
