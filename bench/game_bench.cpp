@@ -9,6 +9,7 @@
 #include "game/buildee/buildee.h"
 #include "game/home/home_page.h"
 #include "game/main/game_viewable.h"
+#include "game/save/game_data.h"
 #include "game/tea/tea.h"
 #include "tests/support/scratch_folder.h"
 
@@ -52,21 +53,29 @@ void MeasureFrames(Garden& garden, Figures& figures) {
     figures.push_back({"draw calls", static_cast<double>(RenderSystem::Current().drawCalls()), 30});
 }
 
-void MeasureQuietFrames(Garden& garden, Figures& figures) {
-    const auto newestCup = [&] { return garden.world().teas.value().back(); };
-    int quietFrames = 0;
-    std::size_t allocations = 0;
+/// A cup's save is written by the tick after the one that made it, so that frame is counted apart.
+void MeasureAllocations(Garden& garden, Figures& figures) {
+    const auto onScreen = [&] { return std::pair(garden.world().teas.value().back(), AllText(garden)); };
+    const auto lastSave = [&] { return garden.game().dataLoader->data.time; };
+    double quietFrames = 0;
+    double whileQuiet = 0;
+    double whileSaving = 0;
     for (int i = 0; i < kFrames; ++i) {
-        const auto before = std::pair(newestCup(), AllText(garden));
-        const std::size_t countBefore = AllocationCount();
+        const auto shown = onScreen();
+        const auto saved = lastSave();
+        const std::size_t before = AllocationCount();
         garden.Frame();
-        const std::size_t made = AllocationCount() - countBefore;
-        if (before != std::pair(newestCup(), AllText(garden))) continue;
-        ++quietFrames;
-        allocations += made;
+        const auto made = static_cast<double>(AllocationCount() - before);
+        if (lastSave() != saved) {
+            whileSaving = made;
+        } else if (onScreen() == shown) {
+            ++quietFrames;
+            whileQuiet += made;
+        }
     }
-    figures.push_back({"frames without a new cup or text", static_cast<double>(quietFrames)});
-    figures.push_back({"heap allocations in all of those", static_cast<double>(allocations), 0});
+    figures.push_back({"frames without a new cup, its save or new text", quietFrames});
+    figures.push_back({"heap allocations in all of those", whileQuiet, 0});
+    figures.push_back({"heap allocations in a frame that saves", whileSaving});
 }
 
 /// The first opening is the dearest, since it makes the views, so each try is in a game of its own.
@@ -115,7 +124,7 @@ Figures MeasureGame() {
         figures.push_back(
             {"buildings placed, zoomed out", static_cast<double>(garden.world().GetEntities<Buildee>().size())});
         MeasureFrames(garden, figures);
-        MeasureQuietFrames(garden, figures);
+        MeasureAllocations(garden, figures);
         figures.push_back({"1,000 ticks with their saves, ms", MeasureTicks(garden), 8});
 
         const auto away = [&](TimeSpan span) { return Milliseconds([&] { garden.game().PassedTime(span); }); };
