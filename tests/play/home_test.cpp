@@ -68,6 +68,22 @@ TEST_P(GardenScreens, FitTheScreen) {
     CloseDialogs(player);
     WorldOf(player).TryPurchaseEnergy(1e9, "test");
     shoot("shortage");
+    CloseDialogs(player);
+
+    for (const auto& [button, name] : {std::pair{"OpenShop", "shop"},
+                                       {"OpenTeaBook", "tea_book"},
+                                       {"OpenBoost", "boosts"},
+                                       {"OpenDailyMissions", "missions"}}) {
+        player.Tap(button);
+        shoot(name);
+        CloseDialogs(player);
+    }
+    WorldOf(player).GiveReward({RewardType::Gem, 5, true, "gift"}, "test", true);
+    shoot("reward");
+    CloseDialogs(player);
+    player.Pause();
+    player.Resume(3600);
+    shoot("comeback");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens,
