@@ -4,13 +4,17 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <new>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr int kBatches = 200;
 constexpr int kCallsPerBatch = 30;
+constexpr double kMegabyte = 1e6;
 
 std::atomic<std::size_t> allocations = 0;
 
@@ -34,6 +38,13 @@ namespace Bench {
 
 std::size_t AllocationCount() {
     return allocations;
+}
+
+double ResidentMegabytes() {
+    long size = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
 double MillisecondsOnce(Engine::FunctionRef<void()> work) {

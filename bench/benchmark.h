@@ -20,6 +20,7 @@ using Figures = std::vector<Figure>;
 
 /// Calls of `operator new` so far.
 std::size_t AllocationCount();
+double ResidentMegabytes();
 
 /// What this one call takes.
 double MillisecondsOnce(Engine::FunctionRef<void()> work);
@@ -32,6 +33,9 @@ Figures MeasureEngine();
 Figures MeasureFramework();
 Figures MeasureGame();
 Figures MeasureStart();
+/// Prints the pacing table as well.
+Figures MeasurePacing();
+Figures MeasureSoak();
 
 /// MeasureStart runs this program again with this option and a data folder, or with "" for a bare window.
 constexpr std::string_view kStartOption = "--start";

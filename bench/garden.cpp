@@ -14,8 +14,8 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60;
 }  // namespace
 
-Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint64_t seed)
-    : headless_({.size = {1080, 1920}, .dataFolder = dataFolder}), seed_(seed) {
+Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint64_t seed, Views views)
+    : headless_({.size = {1080, 1920}, .dataFolder = dataFolder}), seed_(seed), views_(views) {
     Start();
 }
 
@@ -23,18 +23,30 @@ void Garden::Start() {
     stage_.emplace(headless_.host(), Stage::Options{App::DefaultContentFolder(), App::BakedFolder(), seed_});
     App::LoadGame(*stage_);
     RemoveGuidance(stage_->content());
-    const Main& main = *stage_->scene().FindComponent<Main>();
+    Main& main = *stage_->scene().FindComponent<Main>();
+    if (views_ == Views::None) main.gameView = nullptr;
     while (!main.game) Frame();
     game_ = main.game.get();
 }
 
 void Garden::Frame() {
-    headless_.clock.Advance(kFrameTime);
+    Frame(kFrameTime);
+}
+
+void Garden::Frame(double seconds) {
+    headless_.clock.Advance(seconds);
     stage_->Frame();
 }
 
 void Garden::Wait(double seconds) {
     for (int i = 0; i < seconds / kFrameTime; ++i) Frame();
+}
+
+void Garden::Leave(double seconds) {
+    stage_->SetPaused(true);
+    headless_.clock.Advance(seconds);
+    stage_->SetPaused(false);
+    Frame();
 }
 
 void Garden::Fill() {

@@ -14,15 +14,22 @@ namespace Bench {
 /// The shipped game, on a clock of its own and with a GPU that draws nothing.
 class Garden {
 public:
-    /// Without a folder the save stays in memory.
-    explicit Garden(const std::optional<std::filesystem::path>& dataFolder = {}, std::uint64_t seed = 1);
+    /// Without its views the game plays by the same rules, and much faster.
+    enum class Views { Shown, None };
 
+    /// Without a folder the save stays in memory.
+    explicit Garden(const std::optional<std::filesystem::path>& dataFolder = {}, std::uint64_t seed = 1, Views views = Views::Shown);
+
+    Platform::HeadlessHost& host() { return headless_; }
     Engine::Stage& stage() { return *stage_; }
     VSK::Game& game() const { return *game_; }
     VSK::World& world() const { return *game_->worlds.front(); }
 
     void Frame();
+    void Frame(double seconds);
     void Wait(double seconds);
+    /// Pauses the game for so long, and returns to it.
+    void Leave(double seconds);
     /// Places every building, grown and upgraded, and starts the game again from that save.
     void Fill();
 
@@ -31,6 +38,7 @@ private:
 
     Platform::HeadlessHost headless_;
     std::uint64_t seed_;
+    Views views_;
     std::optional<Engine::Stage> stage_;
     VSK::Game* game_ = nullptr;
 };

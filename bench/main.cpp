@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "bench/benchmark.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr std::array kBenchmarks = {
     Benchmark{"framework", Bench::MeasureFramework},
     Benchmark{"game", Bench::MeasureGame},
     Benchmark{"start", Bench::MeasureStart},
+    Benchmark{"pacing", Bench::MeasurePacing},
+    Benchmark{"soak", Bench::MeasureSoak},
 };
 
 /// Answers whether every figure kept its limit.
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
     }
     if (chosen.empty()) chosen.assign(kBenchmarks.begin(), kBenchmarks.end());
 
+    // The agent's analytics events would bury the figures.
+    Platform::Log::SetHandler([](Platform::LogLevel level, std::string_view text) {
+        if (level != Platform::LogLevel::Info) fmt::print(stderr, "{}\n", text);
+    });
     bool allKept = true;
     for (const Benchmark& benchmark : chosen) allKept &= Report(benchmark);
     return allKept ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,5 +1,4 @@
 #include <array>
-#include <fstream>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,7 +18,6 @@ namespace Bench {
 namespace {
 
 constexpr int kRepeats = 5;
-constexpr double kMegabyte = 1e6;
 
 struct Start {
     double milliseconds = std::numeric_limits<double>::infinity();
@@ -27,10 +25,7 @@ struct Start {
 };
 
 void ReportMemory() {
-    long size = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> size >> residentPages;
-    fmt::print("{}\n", static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / kMegabyte);
+    fmt::print("{}\n", ResidentMegabytes());
     std::fflush(stdout);
 }
 
