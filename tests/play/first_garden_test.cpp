@@ -1,5 +1,6 @@
 #include "game/audio/settings.h"
 #include "game/main/game_viewable.h"
+#include "game/numbers/level.h"
 #include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
 #include "game/turbine/turbine.h"
@@ -81,7 +82,7 @@ protected:
         player.WaitUntil([&] { return player.Sees("All done"); }, 11);
         player.Tap("Activated/Back");
 
-        EarnCoins(player, 300);
+        EarnCoins(player, world().GetEntity<Plant>()->level().GetCost());
         TapSlot(player, *newest().GetMySlot());
         TapCursor(player, "UpgradeFace");
         player.Tap("PlantPage/Upgrade");

@@ -50,7 +50,7 @@ TEST(LabJourney, AGoodFusionWithBothSkipsGivesAPlantThatBrews) {
     World& world = WorldOf(player);
     for (const char* key : {"mint", "apple", "lime"}) Grow(player, key);
     world.roadmap->progress.SetValue(kStepsBeforeLab);
-    world.coins.SetValue(2e5);
+    world.coins.SetValue(world.roadmap->GetCurrentItem()->config().cost);
     player.Wait(0.5);
     EXPECT_FALSE(player.IsVisible("OpenLab"));
     BuyNext(player);

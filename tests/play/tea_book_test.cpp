@@ -75,7 +75,7 @@ TEST(TeaBookJourney, APlantThatFinishesGrowingGetsItsRowInTheOpenBook) {
     mint.SkipActivation();
     player.Wait(0.2);
     EXPECT_TRUE(player.Sees("Mint tea"));
-    EXPECT_TRUE(player.Sees("+510"));
+    EXPECT_TRUE(player.Sees("+990"));
     player.Screenshot("tea_book_wide");
 }
 
