@@ -108,7 +108,8 @@ private:
         agent_.active = true;
         agent_.OnTick();
         agent_.active = false;
-        if (world_.entities.Count() > entities) Record(*world_.entities[entities], world_.roadmap->progress == progress);
+        if (world_.entities.Count() > entities)
+            Record(*world_.entities[entities], world_.roadmap->progress == progress);
     }
 
     void WatchEarlyGame() {

@@ -18,7 +18,8 @@ public:
     enum class Views { Shown, None };
 
     /// Without a folder the save stays in memory.
-    explicit Garden(const std::optional<std::filesystem::path>& dataFolder = {}, std::uint64_t seed = 1, Views views = Views::Shown);
+    explicit Garden(const std::optional<std::filesystem::path>& dataFolder = {}, std::uint64_t seed = 1,
+                    Views views = Views::Shown);
 
     Platform::HeadlessHost& host() { return headless_; }
     Engine::Stage& stage() { return *stage_; }

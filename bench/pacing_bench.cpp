@@ -61,7 +61,7 @@ void PrintTable(const Runs& runs) {
 }
 
 /// The most that a step of the roadmap lasts, against the longest one before it.
-double SteepestStep(const Playthrough& run, double Purchase::*clock) {
+double SteepestStep(const Playthrough& run, double Purchase::* clock) {
     double steepest = 0;
     double longest = 0;
     double last = 0;
@@ -86,7 +86,7 @@ Figures MeasurePacing() {
     const Runs runs = PlayEverySeed(Recipes::Known);
     PrintTable(runs);
     const Runs guessed = PlayEverySeed(Recipes::Guessed);
-    const auto steepest = [&](double Purchase::*clock) {
+    const auto steepest = [&](double Purchase::* clock) {
         return Most(runs, [&](const Playthrough& run) { return SteepestStep(run, clock); });
     };
     const auto endsTooSoon = [](const Playthrough& run) { return run.roadmapEnd < kFewestDays * kDay; };

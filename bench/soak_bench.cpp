@@ -64,7 +64,7 @@ Figures MeasureSoak() {
     if (days.size() < 2) return figures;
 
     // The counts vary a little with the day's missions and gnomes, so the peaks of the two halves are compared.
-    const auto add = [&](std::string_view name, double Census::*count, double mostGrowth) {
+    const auto add = [&](std::string_view name, double Census::* count, double mostGrowth) {
         const auto peak = [&](std::span<const Census> half) { return std::ranges::max(half, {}, count).*count; };
         const double early = peak(std::span(days).first(days.size() / 2));
         const double late = peak(std::span(days).subspan(days.size() / 2));

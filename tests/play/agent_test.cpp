@@ -5,11 +5,13 @@
 #include "engine/content/content.h"
 #include "game/cuelet/cuelet.h"
 #include "game/dialogs/toaster.h"
+#include "game/lab/lab.h"
 #include "game/main/game_viewable.h"
 #include "game/roadmap/roadmap.h"
 #include "game/scenario/scenario_player.h"
 #include "overlay/agent/agent_debugger.h"
 #include "tests/play/garden.h"
+#include "tests/support/full_garden.h"
 
 namespace {
 
@@ -69,6 +71,32 @@ TEST(Agent, PlaysTheStartOfTheRoadmapTheSameWayFromTheSameSeed) {
     };
     const auto first = play();
     EXPECT_EQ(play(), first);
+}
+
+// The soak benchmark plays a whole month.
+TEST(Agent, PlayingOnInAFullGardenLeavesNothingBehind) {
+    Player player;
+    FillGarden(WorldOf(player));
+    for (const auto& recipe : WorldOf(player).GetEntity<Lab>()->recipes) {
+        recipe->Unlock();
+        recipe->purchased.SetValue(true);
+    }
+    player.Restart();
+
+    AgentDebugger agent;
+    const auto playAndCount = [&] {
+        agent.active = true;
+        for (int skips = 0; skips < 3; ++skips) {
+            agent.boredom = 601;
+            player.Wait(8);
+        }
+        agent.active = false;
+        player.Wait(20);  // The tray fills, and what was flying lands.
+        return std::array{Context::LiveCount(), Subscription::LiveCount(), SceneObject::LiveCount()};
+    };
+    playAndCount();  // Pools grow to the size they need.
+    const auto first = playAndCount();
+    EXPECT_THAT(playAndCount(), testing::Pointwise(testing::Le(), first));
 }
 
 // Too long for every run: ask for it with --gtest_also_run_disabled_tests.
