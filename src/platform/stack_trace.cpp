@@ -187,10 +187,13 @@ private:
 
 }  // namespace
 
-StackTrace StackTrace::Capture() {
+[[gnu::noinline]] StackTrace StackTrace::Capture() {
     std::array<void*, kMostFrames> addresses;
+    const auto end = addresses.begin() + backtrace(addresses.data(), kMostFrames);
+    // The sanitizers put a frame of their own before this function's.
+    const auto caller = std::find(addresses.begin(), end, __builtin_return_address(0));
     StackTrace trace;
-    trace.addresses_.assign(addresses.begin(), addresses.begin() + backtrace(addresses.data(), kMostFrames));
+    trace.addresses_.assign(caller != end ? caller : addresses.begin(), end);
     return trace;
 }
 
