@@ -53,6 +53,8 @@ protected:
     void StoreRichGarden() {
         level().level.SetValue(kFirstLevel);
         WorldOf(reader).coins.SetValue(PriceOfLevelsUpTo(kLastLevel));
+        // The moments between runs add up, until the dialog that pays for them would cover the button.
+        WorldOf(reader).comebackTime.SetValue({});
         reader.Wait(1);
         GameOf(reader).SaveNow(Platform::SystemClock().UtcNow());
         Platform::PreferenceStore(dataFolder).SetString("maingame", reader.host().prefs.GetString("maingame"));
