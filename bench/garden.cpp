@@ -20,7 +20,7 @@ Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint
 }
 
 void Garden::Start() {
-    stage_.emplace(headless_.host(), Stage::Options{App::DefaultContentFolder(), App::BakedFolder(), seed_});
+    stage_.emplace(host_, Stage::Options{App::DefaultContentFolder(), App::BakedFolder(), seed_});
     App::LoadGame(*stage_);
     RemoveGuidance(stage_->content());
     Main& main = *stage_->scene().FindComponent<Main>();

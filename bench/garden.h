@@ -21,7 +21,6 @@ public:
     explicit Garden(const std::optional<std::filesystem::path>& dataFolder = {}, std::uint64_t seed = 1,
                     Views views = Views::Shown);
 
-    Platform::HeadlessHost& host() { return headless_; }
     Engine::Stage& stage() { return *stage_; }
     VSK::Game& game() const { return *game_; }
     VSK::World& world() const { return *game_->worlds.front(); }
@@ -38,6 +37,11 @@ private:
     void Start();
 
     Platform::HeadlessHost headless_;
+    /// The headless one lists all that it plays, which would count as the game's memory.
+    Platform::SilentAudioDevice audio_;
+    Platform::Host host_{headless_.clock, headless_.nullGpu,     headless_.host().keyboard, audio_,
+                         headless_.prefs, headless_.http,        headless_.notifications,   headless_.launcher,
+                         headless_.adSdk, headless_.analyticsSdk};
     std::uint64_t seed_;
     Views views_;
     std::optional<Engine::Stage> stage_;

@@ -49,8 +49,6 @@ std::vector<Census> PlayAMonth() {
         while (game.GetNow() - start + skipped < std::chrono::days(day)) garden.Frame(kFrameTime);
         agent.active = false;
         garden.Wait(kSettlingSeconds);
-        // This device keeps a list of all it has played, which a sound card does not.
-        garden.host().audio.played.clear();
         if (IsFull(world)) days.emplace_back();
     }
     return days;
