@@ -3,6 +3,7 @@
 #include "game/ads/no_ad.h"
 #include "game/cuelet/cuelet.h"
 #include "game/cutscene/cutscene.h"
+#include "game/dialogs/alert_page.h"
 #include "game/flagger/flagger.h"
 #include "game/gnome/gnome_manager.h"
 #include "game/main/game_page.h"
@@ -116,6 +117,7 @@ void Game::OnContext() {
     const bool returning = LoadSavedGame();
     viewable = std::make_shared<GameViewable>(*this);
     context().Put(viewable);
+    dataLoader->onWriteFailed.AddListener([this] { AlertPage::Show(viewable->context(), "save_failed", {}); });
     returning ? viewable->OnLoad() : viewable->OnNewGame();
     settings->Apply();
     for (const auto& world : worlds) Furnish(*world);

@@ -26,9 +26,9 @@ bool DataLoaderBase::CopyDamaged() {
 }
 
 void DataLoaderBase::Write(const std::string& text) {
-    if (damageUncopied_ && !CopyDamaged()) return;
-    damageUncopied_ = false;
-    prefs_->SetString(key_, text);
+    damageUncopied_ = damageUncopied_ && !CopyDamaged();
+    const bool failed = damageUncopied_ || !prefs_->SetString(key_, text);
+    if (!std::exchange(failing_, failed) && failed) onWriteFailed.Raise();
 }
 
 }  // namespace VSK

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "game/save/app_prefs.h"
 #include "utility/json/json_data.h"
 
@@ -14,6 +15,9 @@ namespace VSK {
 /// The part of DataLoader that does not depend on its record.
 class DataLoaderBase {
 public:
+    /// Raised once for a run of writes that fail.
+    Event<> onWriteFailed;
+
     bool hasSavedData() const { return prefs_->HasKey(key_); }
     void MarkDirty() { dirtyData_ = true; }
     void Delete();
@@ -33,6 +37,7 @@ private:
     bool CopyDamaged();
 
     bool damageUncopied_ = false;
+    bool failing_ = false;
 };
 
 /// One JSON document under one preference key.
