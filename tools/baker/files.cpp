@@ -23,7 +23,7 @@ void WriteFile(const Path& file, std::string_view bytes) {
     if (fs::exists(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes) return;
     const ScratchFile scratch(file.parent_path(), ".part");
     std::ofstream out(scratch.path, std::ios::binary);
-    out.write(bytes.data(), std::ssize(bytes));
+    out << bytes;
     out.close();
     if (!out) throw std::runtime_error("cannot write " + file.string());
     fs::rename(scratch.path, file);

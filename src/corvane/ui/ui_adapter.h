@@ -42,6 +42,7 @@ public:
     }
 
     /// For a concrete adapter to report what the player did.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since a listener may change the original.
     void ValueChanged(TValue newValue) {
         value = newValue;
         onValueChanged.Raise(newValue);

@@ -17,6 +17,7 @@ int* WriteQuad(int* indices, int a, int b, int c, int d) {
 
 glm::u8vec4 DrawList::Premultiplied(const Color& color) {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every quad.
     const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

@@ -34,6 +34,7 @@ void InputField::OnEditorValidate() {
     Require(caret, "caret");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since a listener may change the original.
 void InputField::SetValue(std::string text) {
     if (text == value_) return;
     SetValueWithoutNotify(text);
@@ -122,13 +123,15 @@ void InputField::OnPointerClick(const PointerEvent& event) {
 }
 
 std::size_t InputField::Previous(std::size_t place) const {
-    while (place > 0 && !StartsCharacter(value_[--place])) {
+    while (place > 0) {
+        if (StartsCharacter(value_[--place])) break;
     }
     return place;
 }
 
 std::size_t InputField::Next(std::size_t place) const {
-    while (place < value_.size() && !StartsCharacter(value_[++place])) {
+    while (place < value_.size()) {
+        if (StartsCharacter(value_[++place])) break;
     }
     return place;
 }

@@ -31,10 +31,11 @@ AdButtonViewable::AdButtonViewable(const Context& scope, OnReward onReward)
       adService_(ServiceManager::RequireService<AdService>()),
       noAd_(*Game::Of(scope).noAd) {}
 
-void AdButtonViewable::Ensure(std::string key) {
+void AdButtonViewable::Ensure(const std::string& key) {
     if (IsOwnerGone()) return;
     // The key is kept even when no ad is needed now, for the load that follows a free tap or the benefit's end.
-    const bool isNewKey = !isBusy && std::exchange(adKey, key) != key;
+    const bool isNewKey = !isBusy && adKey != key;
+    if (isNewKey) adKey = key;
     if (CheckNoAd()) return;
     if (isNewKey || isNotLoaded) Load();
 }

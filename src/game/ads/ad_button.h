@@ -39,7 +39,7 @@ public:
 
     void Setup(std::string key) { adKey = std::move(key); }
     /// Loads an ad, unless one is on its way or one of this key is at hand.
-    void Ensure(std::string key);
+    void Ensure(const std::string& key);
     void Ensure() { Ensure(adKey); }
     /// Answers whether the next tap needs no ad, and shows it if so.
     bool CheckNoAd();

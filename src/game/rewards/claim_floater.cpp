@@ -38,11 +38,11 @@ Vec2 RandomPointInUnitCircle() {
     return std::sqrt(Chance().Value()) * Vec2(std::cos(angle), std::sin(angle));
 }
 
-const ClaimFloaterTarget& FindTarget(const ClaimTargetFilterAction& accepts, const ClaimFloaterTarget& fallback) {
+const ClaimFloaterTarget& FindTarget(const ClaimTargetFilterAction& accepts, const ClaimFloaterTarget* fallback) {
     for (const ClaimFloaterTarget* target : Scene::Current().FindComponents<ClaimFloaterTarget>()) {
         if (accepts && accepts(*target)) return *target;
     }
-    return fallback;
+    return *fallback;
 }
 
 }  // namespace
@@ -148,8 +148,8 @@ void ClaimFloaterView::OnClaim(const ClaimFloaterItemData& item, const ClaimTarg
         std::ranges::find_if(items, [&](const auto* each) { return std::ranges::count(each->types, item.type) > 0; });
     if (icon == items.end()) return;
 
-    const ClaimFloaterTarget& start = FindTarget(startFilter, *defaultStartTarget);
-    const ClaimFloaterTarget& end = FindTarget(endFilter, *defaultEndTarget);
+    const ClaimFloaterTarget& start = FindTarget(startFilter, defaultStartTarget);
+    const ClaimFloaterTarget& end = FindTarget(endFilter, defaultEndTarget);
     const double wanted = std::max(1.0, (*icon)->itemsPerCount * item.count);
     for (int index = 0; index < wanted && index < maxCount; ++index) {
         pool_->Spawn(**icon, &container->object()).Setup(start, end, index);

@@ -37,7 +37,7 @@ std::shared_ptr<ComebackPage> ComebackPage::Do(World& world) {
     if (world.comebackTime.value() <= kLongestUnofferedTime) return nullptr;
     const GameViewable& screen = *world.game().viewable;
     // A full-screen ad pauses the game, and the return from it must not take away the dialog that is about to pay.
-    ComebackPage* earlier = screen.navigator->Get<ComebackPage>();
+    auto* earlier = screen.navigator->Get<ComebackPage>();
     if (earlier && earlier->adButton->isShowing()) return Share(*earlier);
     screen.navigator->PopAll<ComebackPage>();
     return screen.navigatorContext().PushDialog(std::make_shared<ComebackPage>(world));

@@ -116,7 +116,8 @@ public:
         V value{};
         const Json* token = Find(key);
         JsonReader reader = Reader();
-        return token && reader.Attempt(key, [&] { ReadJson(*token, value, reader); }) ? value : defaultValue;
+        const bool read = token && reader.Attempt(key, [&] { ReadJson(*token, value, reader); });
+        return read ? std::move(value) : std::move(defaultValue);
     }
 
     JsonData& Save(const Engine::Object& target);

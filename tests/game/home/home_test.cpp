@@ -50,7 +50,7 @@ TEST_F(HomeTest, SlotTapsMoveTheCursorOrOpenTheActivationDialog) {
 }
 
 TEST_F(HomeTest, AnUpgradeFromAPanelIsReportedAndRefreshesTheBestOffer) {
-    Plant& mint = Build<Plant>("mint");
+    auto& mint = Build<Plant>("mint");
     world().GetEntity<TeaMachine>()->level().level.SetValue(100);
     UpgradableViewable panel(world().context(), mint);
     const BestUpgradableViewable& best = *home().bestUpgradable;

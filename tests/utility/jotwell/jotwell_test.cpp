@@ -24,7 +24,7 @@ protected:
 
 struct Kettle {
     template <std::ranges::range T>
-    [[gnu::noinline]] static int Boil(T /*heat*/) {
+    [[gnu::noinline]] static int Boil(const T& /*heat*/) {
         Platform::Log::Warning("Too {}", "hot");
         return __LINE__ - 1;
     }
