@@ -1,8 +1,11 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "game/audio/settings.h"
+#include "game/buildee/buildee.h"
 #include "platform/headless_host.h"
 #include "tests/play/garden.h"
 #include "tests/play/steps.h"
@@ -33,6 +36,11 @@ public:
         return loudest;
     }
     std::size_t CountSinceMark() const { return played_.size() - from_; }
+    std::vector<std::string> NamesSinceMark() const {
+        std::vector<std::string> names;
+        for (std::size_t i = from_; i < played_.size(); ++i) names.push_back(NameOf(played_[i]));
+        return names;
+    }
 
 private:
     static std::string NameOf(const Platform::RecordingAudioDevice::Playing& voice) {
@@ -42,6 +50,65 @@ private:
     const std::vector<Platform::RecordingAudioDevice::Playing>& played_;
     std::size_t from_ = 0;
 };
+
+TEST(Sound, EveryActionOfThePlayerIsAnsweredByItsOwnCue) {
+    Player player;
+    Heard heard(player);
+    World& world = WorldOf(player);
+    struct Step {
+        const char* action;
+        std::function<void()> take;
+        std::vector<std::string> heard;
+        std::vector<std::string> notHeard;
+    };
+    const std::vector<Step> steps{
+        {"sell a cup", [&] { SellCup(player); }, {"ui/sell"}, {}},
+        {"open a dialog", [&] { player.Tap("OpenShop"); }, {"ui/click", "ui/open"}, {}},
+        {"close it", [&] { CloseDialogs(player); }, {"ui/close"}, {}},
+        {"buy what is too dear",
+         [&] {
+             world.coins.SetValue(0);
+             player.Tap("OpenCraft");
+             player.Tap("RoadmapItems/Current/Purchase");
+         },
+         {"ui/error"},
+         {"ui/purchase"}},
+        {"buy a building",
+         [&] {
+             CloseDialogs(player);
+             world.coins.SetValue(1e9);
+             BuyNext(player);
+         },
+         {"ui/purchase"},
+         {"ui/error"}},
+        {"upgrade the teapot",
+         [&] {
+             TapSlot(player, *world.GetEntities<Buildee>().front()->GetMySlot());
+             TapCursor(player, "UpgradeFace");
+             player.Tap("TeaMachinePage/Upgrade");
+         },
+         {"ui/upgrade"},
+         {"ui/error"}},
+        {"flip a switch",
+         [&] {
+             CloseDialogs(player);
+             player.Tap("OpenSettings");
+             player.Tap("SettingsPage/Sfx");
+         },
+         {"ui/toggle"},
+         {}},
+    };
+    for (const Step& step : steps) {
+        heard.Mark();
+        step.take();
+        for (const std::string& sound : step.heard) {
+            EXPECT_THAT(heard.NamesSinceMark(), testing::Contains(sound)) << step.action;
+        }
+        for (const std::string& sound : step.notHeard) {
+            EXPECT_THAT(heard.NamesSinceMark(), testing::Not(testing::Contains(sound))) << step.action;
+        }
+    }
+}
 
 TEST(Sound, EachSwitchSilencesItsOwnSoundsAtOnceAndFromTheFirstMomentAfterARestart) {
     Player player;
