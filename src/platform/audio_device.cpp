@@ -1,5 +1,6 @@
 #include "platform/audio_device.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -46,12 +47,14 @@ double SoundLength(const std::filesystem::path& file) {
 
 AudioDevice::Voice RecordingAudioDevice::Play(const std::filesystem::path& file, float volume, bool loop) {
     const double length = loop ? std::numeric_limits<double>::infinity() : SoundLength(file);
-    played.push_back({file, volume, loop, clock_.Seconds() + length});
+    played.push_back({file, volume, volume, loop, clock_.Seconds() + length});
     return played.size();
 }
 
 void RecordingAudioDevice::SetVolume(Voice voice, float volume) {
-    if (IsPlaying(voice)) played[voice - 1].volume = volume;
+    if (!IsPlaying(voice)) return;
+    played[voice - 1].volume = volume;
+    played[voice - 1].loudest = std::max(played[voice - 1].loudest, volume);
 }
 
 void RecordingAudioDevice::Stop(Voice voice) {

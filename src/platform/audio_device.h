@@ -46,6 +46,7 @@ public:
     struct Playing {
         std::filesystem::path file;
         float volume = 1;
+        float loudest = 1;  ///< The highest volume it has had.
         bool loop = false;
         double endsAt = 0;
     };

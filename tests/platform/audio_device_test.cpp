@@ -1,5 +1,6 @@
 #include "platform/audio_device.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -31,11 +32,32 @@ protected:
 
     /// Whether anything is heard until the mixer has put out another second.
     bool Audible() const {
-        constexpr std::uintmax_t kSecond = std::uintmax_t{44100} * 4;
-        const std::uintmax_t end = file_size(output) + kSecond;
-        while (file_size(output) < end) std::this_thread::sleep_for(1ms);
+        WaitForMore(1);
         std::ifstream stream(output, std::ios::binary);
         return std::any_of(std::istreambuf_iterator<char>(stream), {}, [](char byte) { return byte != 0; });
+    }
+
+    void WaitForMore(double seconds) const {
+        const auto end = file_size(output) + static_cast<std::uintmax_t>(seconds * 44100) * 4;
+        while (file_size(output) < end) std::this_thread::sleep_for(1ms);
+    }
+
+    /// What the mixer put out, as fractions of full scale.
+    std::vector<float> Recorded() const {
+        std::ifstream stream(output, std::ios::binary);
+        std::vector<float> samples;
+        for (std::int16_t sample = 0; stream.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+            samples.push_back(static_cast<float>(sample) / 32768);
+        }
+        return samples;
+    }
+
+    /// A 440 Hz sine at half of full scale, for two seconds.
+    std::filesystem::path Tone() const {
+        const auto file = scratch.path / "tone.ogg";
+        const std::string command = "sox -n -r 44100 -c 2 " + file.string() + " synth 2 sine 440 gain -6.02";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return file;
     }
 
     LogRecorder log;
@@ -71,6 +93,48 @@ TEST_F(AudioDeviceTest, SoundsStartedWhilePausedWaitForTheResume) {
         device->SetPaused(false);
         EXPECT_TRUE(Audible()) << file;
     }
+}
+
+TEST_F(AudioDeviceTest, ACrowdOfLoudSoundsIsHeldUnderTheCeilingAndOneAloneKeepsItsLevel) {
+    const auto tone = Tone();
+    for (const int voices : {1, 4}) {
+        const auto device = Open();
+        // Started together, so that they add up.
+        device->SetPaused(true);
+        for (int i = 0; i < voices; ++i) device->Play(tone, 1, false);
+        device->SetPaused(false);
+        WaitForMore(1.5);
+
+        float peak = 0;
+        for (const float sample : Recorded()) peak = std::max(peak, std::abs(sample));
+        if (voices == 1) {
+            EXPECT_NEAR(peak, 0.5f, 0.02f);
+        } else {
+            EXPECT_LE(peak, 0.9f);
+            EXPECT_GT(peak, 0.8f);
+        }
+    }
+}
+
+TEST_F(AudioDeviceTest, AStoppedVoiceFadesOutRatherThanClicks) {
+    const auto tone = Tone();
+    const auto device = Open();
+    for (const double heard : {0.31, 0.57, 0.23}) {
+        const auto voice = device->Play(tone, 1, true);
+        WaitForMore(heard);
+        device->Stop(voice);
+        EXPECT_FALSE(device->IsPlaying(voice));
+        WaitForMore(0.2);
+    }
+
+    // The tone itself steps by at most 2 pi 440 / 44100 of its height from one sample to the next; a cut, by up to all
+    // of it.
+    const std::vector<float> samples = Recorded();
+    float largestStep = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i) {
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 2]));
+    }
+    EXPECT_LT(largestStep, 0.5f * 0.08f);
 }
 
 TEST_F(AudioDeviceTest, UnreadableFileIsReportedOnce) {

@@ -1,6 +1,9 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <ranges>
+
+#include "engine/core/time.h"
 
 namespace Engine {
 
@@ -34,18 +37,21 @@ const AudioClip& AudioSystem::ClipNamed(const DataNode& name) {
 }
 
 void AudioSystem::Start(const AudioSource& source, const AudioClip& clip, Use use) {
-    if (use == Use::OneShot) MakeRoomFor(clip);
+    if (use == Use::OneShot && !MakeRoomFor(clip)) return;
     const float volume = source.Loudness(listener());
     const auto id = device_.Play(clip.file, volume, use == Use::Loop);
-    if (id != 0) voices_.push_back({id, source, &clip, use, volume});
+    if (id != 0) voices_.push_back({id, source, &clip, use, volume, Time::UnscaledNow()});
 }
 
-void AudioSystem::MakeRoomFor(const AudioClip& cue) {
+bool AudioSystem::MakeRoomFor(const AudioClip& cue) {
     const auto same = [&](const Voice& voice) { return voice.use == Use::OneShot && voice.clip == &cue; };
-    if (std::ranges::count_if(voices_, same) < kMostVoicesOfOneCue) return;
+    const auto newest = std::ranges::find_if(voices_ | std::views::reverse, same);
+    if (newest != voices_.rend() && Time::UnscaledNow() - newest->startedAt < kShortestRepeat) return false;
+    if (std::ranges::count_if(voices_, same) < kMostVoicesOfOneCue) return true;
     const auto oldest = std::ranges::find_if(voices_, same);
     device_.Stop(oldest->id);
     voices_.erase(oldest);
+    return true;
 }
 
 void AudioSystem::StopClip(const AudioSource& source) {

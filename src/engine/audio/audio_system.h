@@ -18,6 +18,9 @@ public:
 
     /// More voices of one cue than this only make it louder and harsher.
     static constexpr int kMostVoicesOfOneCue = 4;
+    /// In seconds. A cue asked for again sooner after it began is not started twice: the two would sound as one,
+    /// only louder.
+    static constexpr double kShortestRepeat = 0.08;
 
     AudioSystem(Platform::AudioDevice& device, std::filesystem::path soundFolder)
         : device_(device), soundFolder_(std::move(soundFolder)) {}
@@ -25,6 +28,7 @@ public:
 
     const AudioClip& ClipNamed(const DataNode& name);
 
+    /// A one-shot gives way to the limits above.
     void Start(const AudioSource& source, const AudioClip& clip, Use use);
     /// Leaves the one-shots alone.
     void StopClip(const AudioSource& source);
@@ -44,11 +48,13 @@ private:
         const AudioClip* clip = nullptr;
         Use use = Use::Clip;
         float volume = 0;
+        double startedAt = 0;  ///< In unscaled engine seconds.
     };
 
     const AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
     void StopWhere(FunctionRef<bool(const Voice&)> condition);
-    void MakeRoomFor(const AudioClip& cue);
+    /// Answers false when the cue began too recently to start again.
+    bool MakeRoomFor(const AudioClip& cue);
 
     Platform::AudioDevice& device_;
     std::filesystem::path soundFolder_;

@@ -34,6 +34,8 @@ void AudioManager::ApplySettings(const SettingsData& settings) const {
     for (const char* parameter : {"uiVolume", "amb3dVolume", "amb2dVolume"}) {
         audioMixer->SetFloat(parameter, Decibels(settings.sfx));
     }
+    // The tune waits for the player's switches, so that it is not heard for a moment at the start when they say no.
+    if (musicSource && !musicSource->isPlaying()) musicSource->Play();
 }
 
 }  // namespace VSK

@@ -31,6 +31,7 @@ public:
     static void PlayUI(const AudioClip* clip) { Play(clip, AudioMixerType::UI); }
 
     AudioSource* GetSource(AudioMixerType type) const;
+    /// Sets the mixer's volumes, and starts `musicSource` the first time.
     void ApplySettings(const SettingsData& settings) const;
 
     void OnHostCreate() override { instance = this; }

@@ -22,6 +22,7 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("audioSellTea", &WorldConfig::audioSellTea);
     type.Field("audioUpgrade", &WorldConfig::audioUpgrade);
     type.Field("audioReward", &WorldConfig::audioReward);
+    type.Field("audioPurchase", &WorldConfig::audioPurchase);
     type.Field("roadmap", &WorldConfig::roadmap);
     type.Field("teaBook", &WorldConfig::teaBook);
     type.Field("dailyMissions", &WorldConfig::dailyMissions);

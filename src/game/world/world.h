@@ -47,6 +47,7 @@ public:
     const AudioClip* audioSellTea = nullptr;
     const AudioClip* audioUpgrade = nullptr;
     const AudioClip* audioReward = nullptr;
+    const AudioClip* audioPurchase = nullptr;  ///< A new building, bought.
 
     const RoadmapConfig* roadmap = nullptr;
     const TeaBookConfig* teaBook = nullptr;

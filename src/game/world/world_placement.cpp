@@ -1,3 +1,4 @@
+#include "game/audio/audio_manager.h"
 #include "game/buildee/buildee.h"
 #include "game/dialogs/alert_page.h"
 #include "game/editing/edit_world_page.h"
@@ -69,6 +70,7 @@ Buildee& World::AddNewBuildee(const BuildeeConfig& buildeeConfig) {
         }
     }
     buildee.Added();
+    AudioManager::PlayUI(config().audioPurchase);
     return buildee;
 }
 

@@ -42,15 +42,30 @@ TEST_F(AudioTest, AMixerParameterTurnsDownItsOwnGroupOnly) {
     EXPECT_THROW(mixer.SetFloat("teaVolume", 0), std::invalid_argument);
 }
 
-TEST_F(AudioTest, OneShotsOverlapUpToALimitAndEndWithTheClip) {
+TEST_F(AudioTest, OneShotsOfACueAreSpacedAndOverlapUpToALimitTheOldestGivingWay) {
     AudioSource& source = Source("clip: ui/coin");
+    AudioSource& other = Source("clip: ui/sell");
     for (int i = 0; i < 10; ++i) source.PlayOneShot(source.clip);
-    EXPECT_THAT(Heard(), SizeIs(AudioSystem::kMostVoicesOfOneCue));
+    other.PlayOneShot(other.clip);
+    EXPECT_THAT(Heard(), SizeIs(2));
+
+    const auto& played = headless.audio.played;
+    for (int i = 1; i <= AudioSystem::kMostVoicesOfOneCue; ++i) {
+        RunSeconds(AudioSystem::kShortestRepeat * 0.5);
+        source.PlayOneShot(source.clip);
+        EXPECT_THAT(Heard(), SizeIs(i + 1));
+        RunSeconds(AudioSystem::kShortestRepeat * 0.75);
+        source.PlayOneShot(source.clip);
+    }
+    EXPECT_THAT(Heard(), SizeIs(AudioSystem::kMostVoicesOfOneCue + 1));
+    EXPECT_FALSE(headless.audio.IsPlaying(1));
+    EXPECT_TRUE(headless.audio.IsPlaying(2));
 
     RunSeconds(source.clip->length - 0.05);
     EXPECT_TRUE(source.isPlaying());
     RunSeconds(0.1);
     EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(played.size(), AudioSystem::kMostVoicesOfOneCue + 2);
 }
 
 TEST_F(AudioTest, ALoopIsRestartedNotDoubledAndIsSilentWhilePausedOrSwitchedOff) {
