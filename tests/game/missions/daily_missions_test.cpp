@@ -1,7 +1,12 @@
 #include "game/missions/daily_missions.h"
 
 #include <limits>
+#include <set>
 
+#include <gmock/gmock.h>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/format.h"
 #include "game/flagger/flagger.h"
 #include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
@@ -10,6 +15,9 @@
 
 namespace VSK {
 namespace {
+
+using testing::Contains;
+using testing::StartsWith;
 
 class DailyMissionsTest : public GameTest {
 protected:
@@ -70,6 +78,41 @@ TEST_F(DailyMissionsTest, TheDaysRewardsNeedEveryClaimAndPayOnce) {
     Restart();
     day().ClaimRewards();
     EXPECT_EQ(game().gems, gems + prize);
+}
+
+TEST_F(DailyMissionsTest, ADayDrawsOnlyWhatTheRoadmapHasReachedAndOneRewardOfEachType) {
+    StartADay();
+    const int progress = day().config().unlockAt + 2;
+    world().roadmap->progress.SetValue(progress);
+    for (int draw = 0; draw < 20; ++draw) {
+        day().Generate();
+        std::set<std::string> keys;
+        for (const auto& mission : day().missions) {
+            EXPECT_LE(mission->config().unlockAt, progress) << mission->config().key();
+            keys.insert(mission->config().key());
+        }
+        EXPECT_EQ(std::ssize(keys), day().config().pick);
+        std::set<RewardType> types;
+        for (const Reward* reward : day().rewards) types.insert(reward->type);
+        EXPECT_EQ(std::ssize(types), day().rewards.Count());
+        EXPECT_EQ(day().rewards.Count(), day().config().rewardsCount);
+    }
+
+    for (const auto& mission : day().missions.value()) {
+        mission->Complete();
+        mission->Claim();
+    }
+    day().ClaimRewards();
+    const auto events = AnalyticsEvents();
+    EXPECT_EQ(std::ranges::count(events, "page_dailyMission:dailyMission_collect_all"), 1);
+    const auto isDetail = [](const std::string& event) {
+        return event.starts_with("page_dailyMission:dailyMission_collect_all:");
+    };
+    EXPECT_EQ(std::ranges::count_if(events, isDetail), day().rewards.Count());
+    for (const Reward* reward : day().rewards) {
+        const std::string detail = Format("page_dailyMission:dailyMission_collect_all:{0} ", EnumName(reward->type));
+        EXPECT_THAT(events, Contains(StartsWith(detail)));
+    }
 }
 
 }  // namespace
