@@ -52,7 +52,7 @@ public:
     static void Describe(Type<AbcNumbersTutorialConfig>& type);
 
     const ScenarioConfig* openDescriptionStep = nullptr;
-    double coins = 0;  ///< From this many on.
+    double coins = 2400;  ///< From this many on.
 
     std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
