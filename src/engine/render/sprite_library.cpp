@@ -31,7 +31,8 @@ Vec2i WithRoomForLetters(Vec2i size) {
     return {width, size.y + kLetterRoomTexels / width};
 }
 
-/// The texture may be larger than the page, which lies at its top left. The baked mipmaps go straight to the GPU.
+/// The texture may be larger than the page, which lies at its top left. The baked mipmaps go straight to the GPU, which
+/// makes its own only where it has no room for them.
 Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, Vec2i size, const std::filesystem::path& folder) {
     Texture texture{gpu.CreateTexture(size, AtlasImage::kPageLevels), size, Vec2(page.white) / Vec2(size)};
     if (!gpu.draws()) return texture;
@@ -43,6 +44,7 @@ Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, Vec2i size, const std:
         throw std::runtime_error(file.string() + ": the page has no mipmaps; build the target 'content'");
     }
     if (size.y > page.size.y) ClearRows(texture, page.size.y);
+    texture.gpu->MakeMipmaps();
     return texture;
 }
 

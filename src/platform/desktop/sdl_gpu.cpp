@@ -123,20 +123,22 @@ std::unique_ptr<GpuTexture> SdlGpu::CreateTexture(glm::ivec2 size, int levels) {
     auto made = std::make_unique<SdlTexture>();
     made->canMipmap = IsDesktopOpenGl(*renderer_);
     // SDL would fill a texture of the full size, and the driver would throw it away to make room for the levels. So
-    // SDL makes a tiny one, which OpenGL then resizes: SDL hands texture coordinates on as they are, and draws it
-    // the same. The texels then go to OpenGL too, since SDL refuses updates beyond the size that it knows.
-    const bool withLevels = made->canMipmap && levels > 1;
-    const glm::ivec2 made_size = withLevels ? glm::ivec2(1) : size;
+    // SDL makes a tiny one, which OpenGL then resizes: where textures may have any size, SDL hands texture
+    // coordinates on as they are, and draws it the same. The texels then go to OpenGL too, since SDL refuses updates
+    // beyond the size that it knows.
+    const bool withLevels =
+        made->canMipmap && levels > 1 && SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+    const glm::ivec2 sdlSize = withLevels ? glm::ivec2(1) : size;
     made->texture.reset(
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made_size.x, made_size.y));
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sdlSize.x, sdlSize.y));
     if (!made->texture) throw Error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(made->texture.get(), PremultipliedBlending());
     SDL_SetTextureScaleMode(made->texture.get(), SDL_ScaleModeLinear);
-    if (withLevels) {
-        if (!GiveLevels(*made->texture, size, levels))
-            throw Error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
-        made->levels = levels;
+    if (!withLevels) return made;
+    if (!GiveLevels(*made->texture, size, levels)) {
+        throw Error(fmt::format("Cannot make a {}x{} texture with mipmaps: {}", size.x, size.y, SDL_GetError()));
     }
+    made->levels = levels;
     return made;
 }
 
