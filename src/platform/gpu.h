@@ -23,7 +23,12 @@ public:
     virtual ~GpuTexture() = default;
     /// Replaces a rectangle of texels, top row first.
     virtual void Update(glm::ivec2 /*corner*/, glm::ivec2 /*size*/, std::span<const std::uint8_t> /*rgba*/) {}
-    /// Makes the halved copies that are shown when it is drawn small. Later updates do not reach them.
+    /// The same for the copy halved `level` times, which the texture was made with room for. Beyond the full size, it
+    /// is ignored where the texture has no such room.
+    virtual void UpdateLevel(int /*level*/, glm::ivec2 /*corner*/, glm::ivec2 /*size*/,
+                             std::span<const std::uint8_t> /*rgba*/) {}
+    /// Makes the halved copies that are shown when it is drawn small. Later updates do not reach them. A texture that
+    /// was given room for levels of the caller's needs none, and is left alone.
     virtual void MakeMipmaps() {}
 };
 
@@ -36,8 +41,10 @@ public:
     /// False when nothing is ever shown, so that pixels need not be loaded.
     virtual bool draws() const = 0;
 
-    /// Its texels are undefined until they are updated.
-    virtual std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size) = 0;
+    /// Its texels are undefined until they are updated. With `levels` above 1 it has room, where the GPU allows, for
+    /// that many copies, each half the size of the one before, for the caller to fill with UpdateLevel; MakeMipmaps
+    /// then makes them where it does not.
+    virtual std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size, int levels = 1) = 0;
     virtual void Clear(glm::u8vec4 color) = 0;
     /// Triangles; without a texture they take the vertices' colours.
     virtual void Draw(const GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
@@ -55,7 +62,7 @@ public:
 
     glm::ivec2 size() const override { return size_; }
     bool draws() const override { return false; }
-    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2) override { return std::make_unique<GpuTexture>(); }
+    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2, int) override { return std::make_unique<GpuTexture>(); }
     void Clear(glm::u8vec4) override {}
     void Draw(const GpuTexture*, std::span<const Vertex>, std::span<const int>) override {}
     Image ReadFrame() override { return Image(size_); }

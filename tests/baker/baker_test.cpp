@@ -73,6 +73,42 @@ TEST_F(Baker, TrimsPremultipliesAndMeasuresWithYUp) {
     EXPECT_EQ(Texel(index.pages[frame.page], frame.texelPosition - 4), glm::ivec4(0, 0, 255, 255));
 }
 
+TEST_F(Baker, PagesCarryTheirMipmaps) {
+    // Stripes one texel wide, red then blue, which the first halving turns into purple.
+    std::string stripes;
+    for (int x = 0; x < 64; x += 2) stripes += fmt::format(R"(<rect x="{}" width="1" height="64" fill="red"/>)", x);
+    Draw("stripes", R"(width="64" height="64")", R"(<rect width="64" height="64" fill="blue"/>)" + stripes);
+    ASSERT_TRUE(Bake()) << Read("errors");
+    const AtlasIndex index = Index();
+    const AtlasSprite& sprite = index.sprites.at(0);
+    const AtlasPage& page = index.pages.at(sprite.page);
+
+    std::vector<AtlasImage> levels;
+    const int count = ReadAtlasBands(root_ / "out/atlas" / page.file, [&](int level, int top, const AtlasImage& band) {
+        if (level == std::ssize(levels)) levels.push_back({band.size});
+        EXPECT_EQ(top * band.size.x * AtlasImage::kTexelBytes, levels.at(level).rgba.size());
+        levels.at(level).rgba.insert(levels.at(level).rgba.end(), band.rgba.begin(), band.rgba.end());
+    });
+    ASSERT_EQ(count, AtlasImage::kPageLevels);
+    ASSERT_EQ(levels.size(), AtlasImage::kPageLevels);
+    for (int level = 0; level < count; ++level) {
+        EXPECT_EQ(
+            Vec2i(levels[level].size.x, levels[level].rgba.size() / AtlasImage::kTexelBytes / levels[level].size.x),
+            AtlasImage::SizeAt(page.size, level));
+    }
+    const auto texel = [&](int level, Vec2i at) {
+        const AtlasImage& image = levels.at(level);
+        const std::uint8_t* found = &image.rgba.at(AtlasImage::kTexelBytes * (at.y * image.size.x + at.x));
+        return glm::ivec4(found[0], found[1], found[2], found[3]);
+    };
+    const Vec2i middle = sprite.texelPosition + sprite.texelSize / 2;
+    EXPECT_EQ(texel(0, middle), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(texel(0, middle + Vec2i(1, 0)), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(texel(1, middle / 2), glm::ivec4(128, 0, 128, 255));
+    EXPECT_EQ(texel(3, middle / 8), glm::ivec4(128, 0, 128, 255));
+    EXPECT_EQ(texel(3, page.white / 8), glm::ivec4(255));
+}
+
 TEST_F(Baker, OverflowsOntoFurtherPagesEachWithItsWhiteBlock) {
     for (const char* name : {"a", "b"}) Draw(name, R"(width="2100" height="2100" data-border="1 1 1 1")", "");
     ASSERT_TRUE(Bake()) << Read("errors");

@@ -67,6 +67,33 @@ TEST_F(GpuTest, MipmapsAverageFineDetailAndFollowUpdates) {
     EXPECT_THAT(gpu.ReadFrame().At(0, 0), IsRgb(64, 64, 64));
 }
 
+TEST_F(GpuTest, LevelsGivenWithTheTextureAreShownWhenItIsDrawnSmall) {
+    // Each level a colour of its own, so that what is drawn tells which levels were sampled.
+    constexpr int kSide = 64;
+    constexpr std::array<std::uint8_t, 4> kLevelGrey{0, 60, 120, 240};
+    const auto texture = gpu.CreateTexture({kSide, kSide}, 4);
+    for (int level = 0; level < 4; ++level) {
+        const int side = kSide >> level;
+        texture->UpdateLevel(level, {0, 0}, {side, side},
+                             std::vector<std::uint8_t>(4 * side * side, kLevelGrey.at(level)));
+    }
+    const auto drawn = [&](float side) {
+        gpu.Clear({0, 0, 0, 255});
+        DrawSquare(texture.get(), side);
+        return gpu.ReadFrame().At(0, 0);
+    };
+    EXPECT_THAT(drawn(kSide), IsRgb(0, 0, 0));
+    // An eighth of the size leans, as the bias asks, halfway from the smallest level to the one before.
+    EXPECT_THAT(drawn(kSide / 8.0f), IsRgb(180, 180, 180));
+
+    // A later update of one level reaches only that level.
+    texture->UpdateLevel(3, {0, 0}, {8, 8}, std::vector<std::uint8_t>(4 * 8 * 8, 100));
+    EXPECT_THAT(drawn(kSide / 8.0f), IsRgb(110, 110, 110));
+    texture->Update({0, 0}, {kSide, kSide}, std::vector<std::uint8_t>(4 * kSide * kSide, 255));
+    EXPECT_THAT(drawn(kSide), IsRgb(255, 255, 255));
+    EXPECT_THAT(drawn(kSide / 8.0f), IsRgb(110, 110, 110));
+}
+
 TEST_F(GpuTest, RefusedTrianglesAreReportedOnce) {
     const auto texture = gpu.CreateTexture({1, 1});
     texture->Update({0, 0}, {1, 1}, std::array<std::uint8_t, 4>{});

@@ -16,7 +16,7 @@ using Engine::AtlasSprite;
 using Engine::Vec2;
 
 /// To be raised whenever `Rasterize` or the image file changes, since the cache outlives the baker.
-constexpr const char* kRecipe = "art 1";
+constexpr const char* kRecipe = "art 2";
 
 /// Holds the fingerprint of the sources that the atlases were made from.
 constexpr const char* kStampFile = "stamp.txt";
@@ -63,7 +63,7 @@ void BakeAtlas(std::string_view atlas, std::vector<Source> sources, const Path& 
     }
     for (int number = 0; const Packing::Page& page : packing.pages) {
         const std::string file = fmt::format("{}-{}.page", atlas, number++);
-        WriteFile(output / file, Engine::EncodeAtlasImage(page.image));
+        WriteFile(output / file, Engine::EncodeAtlasImage(MipLevels(page.image)));
         index.pages.push_back({file, page.image.size, page.white});
     }
 }

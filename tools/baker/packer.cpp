@@ -16,6 +16,7 @@ using Engine::Vec2i;
 // A texel of mipmap level 3 covers a block, and filtering reaches half a texel beyond a sprite's edge. So each sprite
 // has a cell of whole blocks, and lies at least half a block inside it.
 constexpr int kBlock = 8;
+static_assert(kBlock == 1 << (AtlasImage::kPageLevels - 1));
 constexpr int kPadding = kBlock / 2;
 constexpr int kMaxBlocks = AtlasImage::kMaxSide / kBlock;
 constexpr int kWhiteBlocks = 2;
@@ -82,7 +83,32 @@ void FillPage(Packing& packing, std::vector<stbrp_rect>& cells, std::span<const 
     std::erase_if(cells, [](const stbrp_rect& cell) { return cell.was_packed != 0; });
 }
 
+AtlasImage Halve(const AtlasImage& fine) {
+    AtlasImage half{AtlasImage::SizeAt(fine.size, 1)};
+    half.rgba.resize(Offset(half, {0, half.size.y}));
+    const Vec2i last = fine.size - 1;
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const Vec2i low = glm::min(Vec2i{x, y} * 2, last);
+            const Vec2i high = glm::min(low + 1, last);
+            for (size_t channel = 0; channel < AtlasImage::kTexelBytes; ++channel) {
+                const int sum =
+                    fine.rgba[Offset(fine, low) + channel] + fine.rgba[Offset(fine, {high.x, low.y}) + channel] +
+                    fine.rgba[Offset(fine, {low.x, high.y}) + channel] + fine.rgba[Offset(fine, high) + channel];
+                half.rgba[Offset(half, {x, y}) + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
+
+std::vector<AtlasImage> MipLevels(AtlasImage page) {
+    std::vector<AtlasImage> levels{std::move(page)};
+    while (levels.size() < AtlasImage::kPageLevels) levels.push_back(Halve(levels.back()));
+    return levels;
+}
 
 Cutout Trim(AtlasImage image) {
     Vec2i low = image.size;

@@ -38,4 +38,8 @@ Cutout Trim(Engine::AtlasImage image);
 /// Always gives at least one page.
 Packing Pack(std::span<const Cutout> cutouts);
 
+/// A page and its mipmaps, each the average of blocks of two by two texels of the one before, as many as the padding
+/// keeps the sprites apart for. They are baked so that the game need not make them while it starts.
+std::vector<Engine::AtlasImage> MipLevels(Engine::AtlasImage page);
+
 }  // namespace Baker

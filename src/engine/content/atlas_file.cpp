@@ -13,9 +13,10 @@
 namespace Engine {
 namespace {
 
-// An image file is a signature, a width and a height, and then chunks: a count of texels followed by that many texels,
-// or by a single one when the count is marked as a run. Reading it is little more than copying memory.
-constexpr std::uint32_t kSignature = 0x31475053;
+// An image file is a signature, a width, a height and a count of levels, and then chunks: a count of texels followed by
+// that many texels, or by a single one when the count is marked as a run. Reading it is little more than copying
+// memory. The chunks go through the image at its full size, row by row, and then through each smaller copy.
+constexpr std::uint32_t kSignature = 0x32475053;
 constexpr std::uint32_t kRunMark = 0x80000000;
 constexpr size_t kShortestRun = 16;
 constexpr size_t kTexelBytes = AtlasImage::kTexelBytes;
@@ -139,45 +140,64 @@ std::string EncodeAtlasIndex(const AtlasIndex& index) {
 
 AtlasImage ReadAtlasImage(const std::filesystem::path& file) {
     AtlasImage image;
-    ReadAtlasBands(file, [&](int top, const AtlasImage& band) {
+    ReadAtlasBands(file, [&](int level, int top, const AtlasImage& band) {
+        if (level > 0) return;
         image.size = {band.size.x, top + band.size.y};
         image.rgba.insert(image.rgba.end(), band.rgba.begin(), band.rgba.end());
     });
     return image;
 }
 
-void ReadAtlasBands(const std::filesystem::path& file, FunctionRef<void(int top, const AtlasImage& band)> take) {
+int ReadAtlasBands(const std::filesystem::path& file,
+                   FunctionRef<void(int level, int top, const AtlasImage& band)> take) {
     std::ifstream in(file, std::ios::binary);
     const std::uint32_t signature = ReadWord(in);
-    const size_t width = ReadWord(in);
-    const size_t height = ReadWord(in);
-    if (!in || signature != kSignature || std::max(width, height) > AtlasImage::kMaxSide) Refuse(file);
+    const int width = static_cast<int>(ReadWord(in));
+    const int height = static_cast<int>(ReadWord(in));
+    const int levels = static_cast<int>(ReadWord(in));
+    const bool fits = width > 0 && height > 0 && std::max(width, height) <= AtlasImage::kMaxSide;
+    if (!in || signature != kSignature || !fits || levels < 1 || levels > AtlasImage::kPageLevels) Refuse(file);
 
     ChunkReader chunks(in);
     AtlasImage band;
-    for (size_t top = 0; top < height; top += kBandRows) {
-        band.size = Vec2i(width, std::min(kBandRows, height - top));
-        band.rgba.resize(width * band.size.y * kTexelBytes);
-        if (!chunks.Fill(band.rgba)) Refuse(file);
-        take(static_cast<int>(top), band);
+    for (int level = 0; level < levels; ++level) {
+        const Vec2i size = AtlasImage::SizeAt({width, height}, level);
+        for (int top = 0; top < size.y; top += kBandRows) {
+            band.size = Vec2i(size.x, std::min<int>(kBandRows, size.y - top));
+            band.rgba.resize(static_cast<size_t>(size.x) * band.size.y * kTexelBytes);
+            if (!chunks.Fill(band.rgba)) Refuse(file);
+            take(level, top, band);
+        }
     }
     if (!chunks.isBetweenChunks()) Refuse(file);
+    return levels;
 }
 
-std::string EncodeAtlasImage(const AtlasImage& image) {
+std::string EncodeAtlasImage(std::span<const AtlasImage> levels) {
+    const AtlasImage& full = levels.front();
     std::string out;
     AppendWord(out, kSignature);
-    AppendWord(out, image.size.x);
-    AppendWord(out, image.size.y);
+    AppendWord(out, full.size.x);
+    AppendWord(out, full.size.y);
+    AppendWord(out, static_cast<std::uint32_t>(levels.size()));
 
-    const auto texel = [&image](size_t at) { return reinterpret_cast<const char*>(&image.rgba[at * kTexelBytes]); };
+    std::vector<std::uint8_t> rgba;
+    for (int level = 0; const AtlasImage& image : levels) {
+        if (image.size != AtlasImage::SizeAt(full.size, level++)) {
+            throw std::invalid_argument("Each copy of an atlas image must be half the size of the one before");
+        }
+        rgba.insert(rgba.end(), image.rgba.begin(), image.rgba.end());
+    }
+
+    const auto texel = [&rgba](size_t at) { return reinterpret_cast<const char*>(&rgba[at * kTexelBytes]); };
     const auto appendChunk = [&](size_t from, size_t to, bool run) {
         if (from == to) return;
         AppendWord(out, static_cast<std::uint32_t>(to - from) | (run ? kRunMark : 0));
         out.append(texel(from), (run ? 1 : to - from) * kTexelBytes);
     };
 
-    const size_t count = image.rgba.size() / kTexelBytes;
+    // Runs may go on from one level into the next, since the reader fills its bands from one stream of texels.
+    const size_t count = rgba.size() / kTexelBytes;
     size_t written = 0;
     for (size_t start = 0, end = 0; start < count; start = end) {
         while (end < count && std::memcmp(texel(start), texel(end), kTexelBytes) == 0) ++end;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct AtlasIndex {
 struct AtlasImage {
     static constexpr int kMaxSide = 4096;
     static constexpr size_t kTexelBytes = 4;
+    /// A page's file holds it and its copies halved down to mipmap level 3, so that they need not be made at start.
+    static constexpr int kPageLevels = 4;
+
+    /// Of the copy halved `level` times.
+    static Vec2i SizeAt(Vec2i size, int level) { return glm::max(size >> level, 1); }
 
     Vec2i size{0};
     std::vector<std::uint8_t> rgba;
@@ -50,12 +56,19 @@ struct AtlasImage {
 
 /// Both throw `std::runtime_error`, naming the file, when it is missing or damaged.
 AtlasIndex ReadAtlasIndex(const std::filesystem::path& file);
+/// The image at its full size, leaving out any smaller copies.
 AtlasImage ReadAtlasImage(const std::filesystem::path& file);
-/// The same, a few rows at a time, so that the whole image is never in memory. A band starts at the row `top`.
-void ReadAtlasBands(const std::filesystem::path& file, FunctionRef<void(int top, const AtlasImage& band)> take);
+/// The same, a few rows at a time, so that the whole image is never in memory, and then each smaller copy alike. A band
+/// starts at the row `top` of the copy halved `level` times. Answers how many levels the file holds.
+int ReadAtlasBands(const std::filesystem::path& file,
+                   FunctionRef<void(int level, int top, const AtlasImage& band)> take);
 
 /// The contents of the files that the readers read.
 std::string EncodeAtlasIndex(const AtlasIndex& index);
-std::string EncodeAtlasImage(const AtlasImage& image);
+/// An image and its smaller copies, each the size that `AtlasImage::SizeAt` gives.
+std::string EncodeAtlasImage(std::span<const AtlasImage> levels);
+inline std::string EncodeAtlasImage(const AtlasImage& image) {
+    return EncodeAtlasImage(std::span(&image, 1));
+}
 
 }  // namespace Engine

@@ -1,11 +1,15 @@
 #include "engine/content/content.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -20,6 +24,8 @@ namespace {
 
 constexpr std::string_view kYaml = ".yaml";
 constexpr std::string_view kPalette = "config/palette";
+/// Threads that parse at once, the caller's among them.
+constexpr size_t kParsers = 8;
 
 bool NeedsRectangle(const Blueprint& blueprint) {
     return blueprint.hasRect || std::ranges::any_of(blueprint.components, [](const Blueprint::Part& part) {
@@ -79,11 +85,16 @@ public:
     }
 
     std::vector<std::string> List(std::string_view folder) {
-        std::vector<std::string> names;
+        std::vector<File*> listed;
         for (auto& [path, file] : files_) {
-            if (!path.starts_with(folder) || !path.ends_with(kYaml)) continue;
-            std::string name = path.substr(0, path.size() - kYaml.size());
-            if (name != kPalette && !IsAbstract(file)) names.push_back(std::move(name));
+            if (path.starts_with(folder) && path.ends_with(kYaml)) listed.push_back(&file);
+        }
+        ParseTogether(listed);
+
+        std::vector<std::string> names;
+        for (File* file : listed) {
+            std::string name = file->path.substr(0, file->path.size() - kYaml.size());
+            if (name != kPalette && !IsAbstract(*file)) names.push_back(std::move(name));
         }
         return names;
     }
@@ -145,6 +156,28 @@ private:
     const DataNode& DataOf(File& file) const {
         if (!file.data) file.data = ParseYaml(TextOf(file), file.path);
         return *file.data;
+    }
+
+    /// Parses those of the files that are not parsed yet on several threads, since each stands alone: this is most of
+    /// the work of loading. A file that fails is parsed again when it is first used, so that its mistake is reported
+    /// then, as it would be without this.
+    void ParseTogether(std::span<File* const> files) const {
+        std::vector<File*> unparsed;
+        std::ranges::copy_if(files, std::back_inserter(unparsed), [](const File* file) { return !file->data; });
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t i = next++; i < unparsed.size(); i = next++) {
+                try {
+                    DataOf(*unparsed[i]);
+                } catch (const std::exception&) {
+                    unparsed[i]->data.reset();
+                }
+            }
+        };
+        const size_t helpers = std::min<size_t>(std::thread::hardware_concurrency(), kParsers) - 1;
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers && i + 1 < unparsed.size(); ++i) threads.emplace_back(work);
+        work();
     }
 
     bool IsAbstract(File& file) const {

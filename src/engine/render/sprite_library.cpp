@@ -1,6 +1,7 @@
 #include "engine/render/sprite_library.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/content/atlas_file.h"
 
@@ -12,9 +13,17 @@ namespace {
 constexpr int kNarrowestLetterRoom = 2048;
 constexpr int kLetterRoomTexels = 2048 * 1024;
 
+constexpr int kClearedRows = 32;
+
+/// Clears the rows of every level from `top` of the full size down.
 void ClearRows(Texture& texture, int top) {
-    const std::vector<std::uint8_t> row(texture.size.x * AtlasImage::kTexelBytes);
-    for (int y = top; y < texture.size.y; ++y) texture.gpu->Update({0, y}, {texture.size.x, 1}, row);
+    for (int level = 0; level < AtlasImage::kPageLevels; ++level) {
+        const Vec2i size = AtlasImage::SizeAt(texture.size, level);
+        const std::vector<std::uint8_t> rows(static_cast<size_t>(size.x) * kClearedRows * AtlasImage::kTexelBytes);
+        for (int y = top >> level; y < size.y; y += kClearedRows) {
+            texture.gpu->UpdateLevel(level, {0, y}, {size.x, std::min(kClearedRows, size.y - y)}, rows);
+        }
+    }
 }
 
 Vec2i WithRoomForLetters(Vec2i size) {
@@ -22,13 +31,19 @@ Vec2i WithRoomForLetters(Vec2i size) {
     return {width, size.y + kLetterRoomTexels / width};
 }
 
-/// The texture may be larger than the page, which lies at its top left.
+/// The texture may be larger than the page, which lies at its top left. The baked mipmaps go straight to the GPU, which
+/// makes its own only where it has no room for them.
 Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, Vec2i size, const std::filesystem::path& folder) {
-    Texture texture{gpu.CreateTexture(size), size, Vec2(page.white) / Vec2(size)};
+    Texture texture{gpu.CreateTexture(size, AtlasImage::kPageLevels), size, Vec2(page.white) / Vec2(size)};
     if (!gpu.draws()) return texture;
-    ReadAtlasBands(folder / page.file,
-                   [&](int top, const AtlasImage& band) { texture.gpu->Update({0, top}, band.size, band.rgba); });
-    ClearRows(texture, page.size.y);
+    const std::filesystem::path file = folder / page.file;
+    const int levels = ReadAtlasBands(file, [&](int level, int top, const AtlasImage& band) {
+        texture.gpu->UpdateLevel(level, {0, top}, band.size, band.rgba);
+    });
+    if (levels != AtlasImage::kPageLevels) {
+        throw std::runtime_error(file.string() + ": the page has no mipmaps; build the target 'content'");
+    }
+    if (size.y > page.size.y) ClearRows(texture, page.size.y);
     texture.gpu->MakeMipmaps();
     return texture;
 }

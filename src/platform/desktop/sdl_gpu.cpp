@@ -33,31 +33,74 @@ bool IsDesktopOpenGl(SDL_Renderer& renderer) {
     return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-/// SDL has no mipmaps of its own, so this reaches past it to desktop OpenGL.
-void MakeGlMipmaps(SDL_Texture& texture) {
-    auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+/// SDL has no mipmaps of its own, so these reach past it to desktop OpenGL, with the texture bound.
+void UseMipmaps(int smallestLevel) {
     auto* const set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(smallestLevel));
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
+}
+
+void MakeGlMipmaps(SDL_Texture& texture) {
+    auto* const generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    if (!generate || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    UseMipmaps(kSmallestMipLevel);
+    generate(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(&texture);
+}
+
+using TexImage = void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+using TexSubImage = void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
+
+/// Gives a texture that SDL made its true size, and room for its smaller copies, which the caller fills.
+bool GiveLevels(SDL_Texture& texture, glm::ivec2 size, int levels) {
+    auto* const image = GlFunction<TexImage>("glTexImage2D");
+    if (!image || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
+    UseMipmaps(levels - 1);
+    for (int level = 0; level < levels; ++level) {
+        const glm::ivec2 side = glm::max(size >> level, 1);
+        image(GL_TEXTURE_2D, level, GL_RGBA8, side.x, side.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    SDL_GL_UnbindTexture(&texture);
+    return true;
+}
+
+void CheckLength(std::span<const std::uint8_t> rgba, glm::ivec2 size) {
+    if (rgba.size() < std::size_t{4} * size.x * size.y) throw std::invalid_argument("Too few pixels for a texture");
 }
 
 struct SdlTexture final : GpuTexture {
     void Update(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> rgba) override {
-        if (rgba.size() < std::size_t{4} * size.x * size.y) throw std::invalid_argument("Too few pixels for a texture");
+        CheckLength(rgba, size);
+        if (levels > 1) return UpdateLevel(0, corner, size, rgba);
         const SDL_Rect area{corner.x, corner.y, size.x, size.y};
         SDL_UpdateTexture(texture.get(), &area, rgba.data(), 4 * size.x);
     }
 
+    void UpdateLevel(int level, glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> rgba) override {
+        if (levels == 1) {
+            if (level == 0) Update(corner, size, rgba);
+            return;
+        }
+        CheckLength(rgba, size);
+        auto* const store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+        auto* const subImage = GlFunction<TexSubImage>("glTexSubImage2D");
+        if (level >= levels || !store || !subImage || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return;
+        // SDL leaves the row length of its last update behind.
+        store(GL_UNPACK_ROW_LENGTH, size.x);
+        store(GL_UNPACK_ALIGNMENT, 4);
+        subImage(GL_TEXTURE_2D, level, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        SDL_GL_UnbindTexture(texture.get());
+    }
+
     void MakeMipmaps() override {
-        if (canMipmap) MakeGlMipmaps(*texture);
+        if (canMipmap && levels == 1) MakeGlMipmaps(*texture);
     }
 
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     bool canMipmap = false;
+    /// Above 1, the texture is as large as OpenGL was told and SDL was not, and the caller fills every level.
+    int levels = 1;
 };
 
 }  // namespace
@@ -76,14 +119,26 @@ glm::ivec2 SdlGpu::size() const {
     return pixels;
 }
 
-std::unique_ptr<GpuTexture> SdlGpu::CreateTexture(glm::ivec2 size) {
+std::unique_ptr<GpuTexture> SdlGpu::CreateTexture(glm::ivec2 size, int levels) {
     auto made = std::make_unique<SdlTexture>();
+    made->canMipmap = IsDesktopOpenGl(*renderer_);
+    // SDL would fill a texture of the full size, and the driver would throw it away to make room for the levels. So
+    // SDL makes a tiny one, which OpenGL then resizes: where textures may have any size, SDL hands texture
+    // coordinates on as they are, and draws it the same. The texels then go to OpenGL too, since SDL refuses updates
+    // beyond the size that it knows.
+    const bool withLevels =
+        made->canMipmap && levels > 1 && SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+    const glm::ivec2 sdlSize = withLevels ? glm::ivec2(1) : size;
     made->texture.reset(
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sdlSize.x, sdlSize.y));
     if (!made->texture) throw Error(fmt::format("Cannot make a {}x{} texture: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(made->texture.get(), PremultipliedBlending());
     SDL_SetTextureScaleMode(made->texture.get(), SDL_ScaleModeLinear);
-    made->canMipmap = IsDesktopOpenGl(*renderer_);
+    if (!withLevels) return made;
+    if (!GiveLevels(*made->texture, size, levels)) {
+        throw Error(fmt::format("Cannot make a {}x{} texture with mipmaps: {}", size.x, size.y, SDL_GetError()));
+    }
+    made->levels = levels;
     return made;
 }
 

@@ -11,7 +11,7 @@ public:
 
     glm::ivec2 size() const override;
     bool draws() const override { return true; }
-    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size) override;
+    std::unique_ptr<GpuTexture> CreateTexture(glm::ivec2 size, int levels) override;
     void Clear(glm::u8vec4 color) override;
     void Draw(const GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     Image ReadFrame() override;

@@ -91,6 +91,29 @@ TEST_F(ContentTest, FilesMayReferToEachOtherAndToManyAtOnce) {
     EXPECT_EQ(first.spares[1]->spares.at(0), &first);
 }
 
+TEST_F(ContentTest, AFolderIsParsedAtOnceAndAMistakeInItIsStillReportedWhereItIs) {
+    constexpr int kFiles = 40;
+    for (int i = 0; i < kFiles; ++i) {
+        stage.content().AddFile(fmt::format("config/many/{:02}.yaml", i),
+                                fmt::format("components: [{{Kettle: {{cups: {}}}}}]", i));
+    }
+    const std::vector<std::string> names = stage.content().List("config/many");
+    ASSERT_EQ(names.size(), kFiles);
+    for (int i = 0; i < kFiles; ++i) EXPECT_EQ(stage.content().Load<Kettle>(names[i]).cups, i);
+
+    stage.content().AddFile("config/broken/a.yaml", "components: [Kettle]");
+    stage.content().AddFile("config/broken/b.yaml", "\ncups: [1");
+    for (int twice = 0; twice < 2; ++twice) {
+        try {
+            stage.content().List("config/broken");
+            ADD_FAILURE() << "A broken file was listed";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::StartsWith("config/broken/b.yaml:"),
+                                                     testing::HasSubstr("end of sequence")));
+        }
+    }
+}
+
 TEST_F(ContentTest, AMistakeIsReportedWithFileLineAndTheNearestName) {
     const std::pair<std::string, std::string> cases[] = {
         {"components: [Ketle]", "unknown class 'Ketle'; did you mean 'Kettle'?"},
