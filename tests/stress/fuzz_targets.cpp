@@ -54,17 +54,22 @@ public:
         OpenEachPage();
         CheckGarden(player_);
 
-        Load(Save());
+        // The pages had their turn above; the saved document only has to be taken whole.
+        Load(Save(), false);
         CheckNothingWasMended(player_);
         CheckGarden(player_);
     }
 
 private:
-    void Load(std::string_view document) {
+    /// Without a view, the game is only its model.
+    void Load(std::string_view document, bool shown = true) {
         Platform::PreferenceStore& prefs = player_.host().prefs;
         prefs.DeleteKey(fmt::format("{}.damaged1", kSaveKey));
         prefs.SetString(kSaveKey, document);
-        MainOf(player_).LoadGame();
+        Main& main = MainOf(player_);
+        const GameView* view = std::exchange(main.gameView, shown ? main.gameView : nullptr);
+        main.LoadGame();
+        main.gameView = view;
         player_.WaitFrames();
     }
 
