@@ -1,12 +1,9 @@
-#include <fstream>
-#include <regex>
 #include <thread>
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
-#include "app/folders.h"
 #include "game/buildee/upgradable_buildee.h"
 #include "game/numbers/level.h"
 #include "platform/headless_host.h"
@@ -31,15 +28,12 @@ protected:
     static constexpr int kLastLevel = 260;
 
     MishapTest() {
-        fs::copy(App::DefaultContentFolder(), scratch.path / "content", fs::copy_options::recursive);
-        const fs::path config = scratch.path / "content/config/game.yaml";
-        const std::string text = (std::ostringstream() << std::ifstream(config).rdbuf()).str();
-        std::ofstream(config) << std::regex_replace(text, std::regex("openingTime: [0-9.]+"), "openingTime: 0");
-        std::ofstream(scratch.path / "content/config/tutorials.yaml") << "components: [TutorialManagerConfig]\n";
+        HearTheGuideOut();
         StoreRichGarden();
     }
 
-    Process StartGame() { return Start({"--content", "content"}); }
+    /// With the content that ships, greeting, guide and all.
+    Process StartGame() { return Start(); }
     Process KeepBuying() { return KeepClicking(reader.PlaceOf("CanUpgrade/Upgrade")); }
 
     VSK::Level& level() const { return WorldOf(reader).GetBestUpgradable()->level(); }
@@ -48,6 +42,25 @@ protected:
         double price = 0;
         for (int each = kFirstLevel; each < last; ++each) price += level().config().GetCost(each);
         return price;
+    }
+
+    /// As a player would, so that the program shows none of it again over the button that the test keeps clicking: the
+    /// cutscene, the welcome, and what the guide says of large sums and of holding the button.
+    void HearTheGuideOut() {
+        reader.Tap("CutscenePlayer/Skip");
+        ListenToTheGuide();
+        WorldOf(reader).coins.SetValue(PriceOfLevelsUpTo(kLastLevel));
+        ListenToTheGuide();
+        reader.WaitUntil([&] {
+            reader.Tap("CanUpgrade/Upgrade");
+            return reader.IsVisible("ScenarioStep/Next");
+        });
+        ListenToTheGuide();
+    }
+
+    void ListenToTheGuide() {
+        reader.WaitUntil([&] { return reader.IsVisible("ScenarioStep/Next"); });
+        while (reader.IsVisible("ScenarioStep/Next")) reader.Tap("ScenarioStep/Next");
     }
 
     void StoreRichGarden() {
@@ -86,7 +99,7 @@ protected:
         });
     }
 
-    Player reader{{.size = kWindow, .draws = false}};
+    Player reader{{.size = kWindow, .draws = false, .guidance = true}};
 };
 
 TEST_F(MishapTest, AKillAtAnyMomentLeavesAWholeSaveWithEveryPurchaseThatWasPaidFor) {

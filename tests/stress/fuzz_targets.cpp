@@ -51,20 +51,25 @@ public:
         Load(input);
         for (int tick = 0; tick < GameOf(player_).config().tps; ++tick) GameOf(player_).Tick();
         GameOf(player_).PassedTime(std::chrono::hours(1));
-        OpenEachPage();
+        OpenEachPage(std::hash<std::string_view>{}(input));
         CheckGarden(player_);
 
-        Load(Save());
+        // The pages had their turn above; the saved document only has to be taken whole.
+        Load(Save(), false);
         CheckNothingWasMended(player_);
         CheckGarden(player_);
     }
 
 private:
-    void Load(std::string_view document) {
+    /// Without a view, the game is only its model.
+    void Load(std::string_view document, bool shown = true) {
         Platform::PreferenceStore& prefs = player_.host().prefs;
         prefs.DeleteKey(fmt::format("{}.damaged1", kSaveKey));
         prefs.SetString(kSaveKey, document);
-        MainOf(player_).LoadGame();
+        Main& main = MainOf(player_);
+        const GameView* view = std::exchange(main.gameView, shown ? main.gameView : nullptr);
+        main.LoadGame();
+        main.gameView = view;
         player_.WaitFrames();
     }
 
@@ -73,7 +78,7 @@ private:
         return player_.host().prefs.GetString(kSaveKey);
     }
 
-    void OpenEachPage() {
+    void OpenEachPage(std::size_t choice) {
         GameViewable& screen = *GameOf(player_).viewable;
         const auto visit = [&](auto open, auto&... arguments) {
             while (!screen.IsHomeOnTop()) screen.navigator->Pop();
@@ -85,13 +90,19 @@ private:
                       &HomePage::OpenEditWorld, &HomePage::OpenDailyMissions, &HomePage::OpenShop, &HomePage::OpenBoost,
                       &HomePage::OpenSettings);
 
+        // One page of each kind, which a full garden would open dozens of times over, for a building that the input
+        // chooses: over a run, each building shows its page.
+        std::vector<Buildee*> buildees = WorldOf(player_).GetEntities<Buildee>();
+        if (buildees.empty()) return;
+        std::ranges::rotate(buildees, buildees.begin() + static_cast<std::ptrdiff_t>(choice % buildees.size()));
         std::set<std::type_index> opened;
-        for (Buildee* buildee : WorldOf(player_).GetEntities<Buildee>()) {
-            if (!buildee->activated()) {
-                visit([&] { screen.navigatorContext().PushDialog(std::make_shared<BuildeeActivationPage>(*buildee)); });
-            } else if (opened.insert(typeid(*buildee)).second) {
-                visit(&Buildee::OpenPage, *buildee);
-            }
+        for (Buildee* buildee : buildees) {
+            std::shared_ptr<Page> page =
+                buildee->activated() ? buildee->GetPage() : std::make_shared<BuildeeActivationPage>(*buildee);
+            if (!page) continue;
+            const Page& kind = *page;
+            if (!opened.insert(typeid(kind)).second) continue;
+            visit([&] { screen.navigatorContext().PushDialog(std::move(page)); });
         }
     }
 

@@ -39,15 +39,15 @@ void DrawOrder::Gather(const SceneObject& object, Ancestry ancestry) {
     Enter(object, ancestry);
     for (Component& component : object.components()) {
         if (!component.isLive() || &component == &object.transform()) continue;
-        if (const auto* renderer = dynamic_cast<Renderer*>(&component)) {
+        if (const auto* renderer = ComponentCast<Renderer>(&component)) {
             Add({.unit = ancestry.rendererUnit,
                  .transform = &object.transform(),
                  .orderField = &renderer->sortingOrder,
                  .renderer = renderer});
-        } else if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+        } else if (auto* graphic = ComponentCast<Graphic>(&component)) {
             if (!ancestry.inCanvas || ancestry.canvasHidden || !object.rect()) continue;
             Add({.unit = ancestry.graphicUnit, .scope = ancestry.scope, .graphic = graphic});
-        } else if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        } else if (auto* collider = ComponentCast<Collider>(&component)) {
             colliders_.push_back(collider);
         }
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/task.h"
 #include "engine/core/type.h"
@@ -110,6 +113,35 @@ void Component::DescribeDerived(Type<T>& type) {
     OverriddenHooks hooks;
     hooks.bits = (fixedStep ? 1U : 0U) | (frame ? 2U : 0U) | (lateFrame ? 4U : 0U);
     type.Mark(hooks);
+}
+
+/// dynamic_cast<T*>, with its answer kept for each class of component. The standard library's cast compares class
+/// names all along the class tree, and the searches of the scene ask it of every component. Only for the thread that
+/// runs the scene.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    // Far more places than there are classes of component, found by the address of the class's type_info. A class
+    // that has two of them only takes two places.
+    static std::array<Answer, 1024> answers;
+    const std::type_info* type = &typeid(*component);
+    const auto first = std::bit_cast<std::uintptr_t>(type) / alignof(std::type_info);
+    for (std::size_t probe = 0; probe < answers.size(); ++probe) {
+        Answer& answer = answers[(first + probe) % answers.size()];
+        if (!answer.type) answer = {type, dynamic_cast<T*>(component) != nullptr};
+        if (answer.type != type) continue;
+        if (!answer.isT) return nullptr;
+        if constexpr (requires { static_cast<T*>(component); }) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+    return dynamic_cast<T*>(component);
 }
 
 }  // namespace Engine

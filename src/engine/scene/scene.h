@@ -48,7 +48,7 @@ public:
         std::vector<T*> found;
         Visit(inactive, [&](SceneObject& object) {
             for (Component& component : object.components()) {
-                if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
+                if (auto* typed = ComponentCast<T>(&component)) found.push_back(typed);
             }
         });
         return found;

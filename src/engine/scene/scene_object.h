@@ -96,7 +96,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = ComponentCast<T>(component.get())) return typed;
         }
         return nullptr;
     }
@@ -105,7 +105,7 @@ public:
     template <class T>
     T* GetEnabledComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->enabled()) return typed;
+            if (auto* typed = ComponentCast<T>(component.get()); typed && component->enabled()) return typed;
         }
         return nullptr;
     }
@@ -133,7 +133,7 @@ public:
         std::vector<T*> found;
         Visit(inactive, [&](SceneObject& each) {
             for (const auto& component : each.components_) {
-                if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+                if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
             }
         });
         return found;

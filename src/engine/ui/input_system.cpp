@@ -38,7 +38,7 @@ void Tell(SceneObject* target, FunctionRef<void(Component&)> call) {
 template <class Handler>
 void Send(SceneObject* target, void (Handler::*operation)(const PointerEvent&), const PointerEvent& event) {
     Tell(target, [&](Component& component) {
-        if (auto* handler = dynamic_cast<Handler*>(&component)) (handler->*operation)(event);
+        if (auto* handler = ComponentCast<Handler>(&component)) (handler->*operation)(event);
     });
 }
 

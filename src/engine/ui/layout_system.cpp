@@ -71,8 +71,8 @@ void LayoutSystem::GatherSources(SceneObject& object) {
     sources_.push_back({object.rect(), SizeFingerprint});
     for (Component& component : object.components()) {
         if (!component.enabled()) continue;
-        if (dynamic_cast<LayoutComponent*>(&component)) sources_.push_back({&component, SettingsFingerprint});
-        if (dynamic_cast<Label*>(&component)) sources_.push_back({&component, TextFingerprint});
+        if (ComponentCast<LayoutComponent>(&component)) sources_.push_back({&component, SettingsFingerprint});
+        if (ComponentCast<Label>(&component)) sources_.push_back({&component, TextFingerprint});
     }
     if (!object.GetEnabledComponent<LayoutGroup>()) return;
     for (SceneObject& child : object.children()) {
@@ -82,7 +82,7 @@ void LayoutSystem::GatherSources(SceneObject& object) {
 
 void LayoutSystem::GatherListeners(SceneObject& object) {
     for (Component& component : object.components()) {
-        auto* listener = dynamic_cast<IRectSizeListener*>(&component);
+        auto* listener = ComponentCast<IRectSizeListener>(&component);
         if (!listener || !component.isLive()) continue;
         const auto former =
             std::ranges::find_if(formerListeners_, [&](const Listener& each) { return each.component == &component; });
