@@ -43,8 +43,10 @@ TEST_P(DialogScreens, FitTheScreen) {
     Game& game = GameOf(player);
     for (const char* key : {"simple", "mint", "mushroom", "apple", "lime", "honey", "chest", "lab"}) Grow(player, key);
     world.roadmap->progress.SetValue(6);
-    shoot("news");
+    shoot("news", 3);
     CloseDialogs(player);
+    // The camera goes to see the news once its dialog has closed.
+    player.Wait(2);
 
     TapSlot(player, *world.GetEntity<Honey>()->GetMySlot());
     TapCursor(player, "OpenFace");
@@ -61,6 +63,7 @@ TEST_P(DialogScreens, FitTheScreen) {
     TapSlot(player, *world.GetEntity<TreasureChest>()->GetMySlot());
     TapCursor(player, "OpenFace");
     shoot("chest_offer", 2);
+    EXPECT_TRUE(player.IsVisible("TreasureChestPage/AdButton"));
     CloseDialogs(player);
 
     world.GiveReward({RewardType::Gem, 5, true, "gift"}, "test", true);
