@@ -74,6 +74,14 @@ void GamePageView::MoveTo(Vec3 position, float zoom) {
     ClampCamera();
 }
 
+void GamePageView::TakeOver(const Camera& from) {
+    const Vec3 target = cameraAnchor->position();
+    const float zoom = cam->cam()->orthographicSize;
+    cameraAnchor->SetPosition(Vec3(Vec2(from.transform().position()), target.z));
+    cam->cam()->orthographicSize = from.orthographicSize;
+    move_ = Move{Time::Now(), cameraAnchor->position(), target, from.orthographicSize, zoom};
+}
+
 void GamePageView::OnHostLateFrame() {
     View::OnHostLateFrame();
 

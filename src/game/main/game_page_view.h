@@ -6,6 +6,10 @@
 #include "game/main/game_page.h"
 #include "game/world/world_view.h"
 
+namespace Engine {
+class Camera;
+}
+
 class DragRect;
 class UhCamera;
 
@@ -43,6 +47,8 @@ public:
     void MoveTo(Vec3 position, float zoom);
     void MoveToSlot(const Slot& slot);
     void MoveToArea(const Area& area);
+    /// Begins where another camera leaves off, and glides from there to where this one looks.
+    void TakeOver(const Camera& from);
 
     void OnHostEnable() override;
     void OnHostLateFrame() override;
