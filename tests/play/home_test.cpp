@@ -4,6 +4,7 @@
 #include "game/roadmap/roadmap.h"
 #include "game/tea/tea_machine.h"
 #include "game/world/area.h"
+#include "game/world/world_view.h"
 #include "tests/play/garden.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
@@ -21,6 +22,13 @@ TEST_P(GardenScreens, FitTheScreen) {
     };
     World& world = WorldOf(player);
     shoot("home_new");
+    // The first clearing fits from side to side, with no plot cut at the edge.
+    const WorldView& view = *player.stage().scene().FindComponent<WorldView>();
+    for (const auto& slot : world.areas.front()->slots) {
+        const float x = player.PlaceOf(*view.GetSlotView(*slot)->object().Find("TapArea")).x;
+        EXPECT_GT(x, 0.1f * GetParam().second.x);
+        EXPECT_LT(x, 0.9f * GetParam().second.x);
+    }
     for (const char* key : {"simple", "mint", "mushroom", "apple"}) Grow(player, key);
     world.roadmap->progress.SetValue(4);
     world.coins.SetValue(68'400);

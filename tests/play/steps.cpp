@@ -46,9 +46,17 @@ void EarnCoins(Player& player, double coins) {
 void TapSlot(Player& player, const VSK::Slot& slot) {
     auto& scene = player.stage().scene();
     player.WaitUntil([&] { return !scene.FindComponent<VSK::GamePageView>()->isMoving(); });
-    Engine::SceneObject& plot = *scene.FindComponent<VSK::WorldView>()->GetSlotView(slot)->object().Find("TapArea");
+    Engine::SceneObject& view = scene.FindComponent<VSK::WorldView>()->GetSlotView(slot)->object();
+    Engine::SceneObject* building = slot.buildee.value() ? view.Find("Buildee/TapArea") : nullptr;
+    Engine::SceneObject& plot = building ? *building : *view.Find("TapArea");
     const Engine::Vec2 middle = player.PlaceOf("Touch");
-    for (int drags = 0; drags < 5 && !player.CanTap(plot); ++drags) {
+    // A plot at the edge takes taps on its visible part, but its building and its cursor would stand out of sight or
+    // under the bars.
+    const auto inReach = [&] {
+        const Engine::Vec2 offset = glm::abs(player.PlaceOf(plot) - middle);
+        return player.CanTap(plot) && offset.x < middle.x * 0.8f && offset.y < middle.y * 0.5f;
+    };
+    for (int drags = 0; drags < 5 && !inReach(); ++drags) {
         const Engine::Vec2 way = middle - player.PlaceOf(plot);
         player.DragAt(middle, middle + glm::clamp(way, -middle * 0.8f, middle * 0.8f));
     }

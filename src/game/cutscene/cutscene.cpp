@@ -69,8 +69,14 @@ CutscenePlayerViewable::CutscenePlayerViewable() {
 void CutscenePlayerView::OnRender() {
     const CutsceneConfig* wanted = viewable().cutscene;
     if (cutscene && cutscene->config != wanted) {
-        std::exchange(cutscene, {})->object().Destroy();
-        if (const auto* map = Scene::Current().FindComponent<GamePageView>()) map->cam->Activate();
+        Cutscene& ended = *std::exchange(cutscene, {});
+        const int last = std::min(ended.stepIndex, static_cast<int>(std::ssize(ended.steps)) - 1);
+        if (auto* map = Scene::Current().FindComponent<GamePageView>()) {
+            map->cam->Activate();
+            // A screen of another shape than the last shot's sees the map from elsewhere, and glides there.
+            if (last >= 0) map->TakeOver(*ended.steps[last]->cam->cam());
+        }
+        ended.object().Destroy();
     }
     if (cutscene || !wanted) return;
     cutscene = &Instantiate(*wanted->cutsceneTemplate, &object());

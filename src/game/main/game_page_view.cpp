@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/scene/world_locator.h"
 #include "utility/camera/the_camera.h"
 #include "utility/input/drag_rect.h"
@@ -19,6 +20,8 @@ void GamePageView::Describe(Type<GamePageView>& type) {
     type.Field("a", &GamePageView::a);
     type.Field("b", &GamePageView::b);
     type.Field("animationCurve", &GamePageView::animationCurve);
+    type.Field("fullAspect", &GamePageView::fullAspect);
+    type.Field("startZoom", &GamePageView::startZoom);
     type.Field("slotZoom", &GamePageView::slotZoom);
     type.Field("areaZoom", &GamePageView::areaZoom);
     type.Field("camSizeRange", &GamePageView::camSizeRange);
@@ -34,10 +37,12 @@ void GamePageView::OnEditorValidate() {
     Require(worldAnchor, "worldAnchor");
     Require(a, "a");
     Require(b, "b");
+    if (fullAspect <= 0) throw std::invalid_argument("'fullAspect' is not positive");
     if (camSizeRange.x <= 0 || camSizeRange.x > camSizeRange.y) throw std::invalid_argument("'camSizeRange' is empty");
 }
 
 void GamePageView::OnViewOpen() {
+    cam->cam()->orthographicSize = std::clamp(Fitted(startZoom), camSizeRange.x, camSizeRange.y);
     WhileOpen(viewable().onMoveToSlot.Subscribe([this](const Slot& slot) { MoveToSlot(slot); }));
     WhileOpen(viewable().onMoveToArea.Subscribe([this](const Area& area) { MoveToArea(area); }));
 }
@@ -64,8 +69,17 @@ void GamePageView::MoveToView(const View* view, float zoom) {
 }
 
 void GamePageView::MoveTo(Vec3 position, float zoom) {
-    move_ = Move{Time::Now(), cameraAnchor->position(), position, cam->cam()->orthographicSize, zoom};
+    move_ = Move{Time::Now(), cameraAnchor->position(), position, cam->cam()->orthographicSize,
+                 std::clamp(Fitted(zoom), camSizeRange.x, camSizeRange.y)};
     ClampCamera();
+}
+
+void GamePageView::TakeOver(const Camera& from) {
+    const Vec3 target = cameraAnchor->position();
+    const float zoom = cam->cam()->orthographicSize;
+    cameraAnchor->SetPosition(Vec3(Vec2(from.transform().position()), target.z));
+    cam->cam()->orthographicSize = from.orthographicSize;
+    move_ = Move{Time::Now(), cameraAnchor->position(), target, from.orthographicSize, zoom};
 }
 
 void GamePageView::OnHostLateFrame() {
@@ -83,6 +97,10 @@ void GamePageView::OnHostLateFrame() {
     // The listener hangs over the middle of the view, square to the sloping ground.
     const float tilt = std::atan(worldAnchor->slope);
     audioListener->SetPosition(cameraAnchor->position() + size * Vec3(0, std::sin(tilt), -std::cos(tilt)));
+}
+
+float GamePageView::Fitted(float zoom) const {
+    return zoom * std::max(1.0f, fullAspect / Screen::Aspect());
 }
 
 void GamePageView::AdvanceMove() {

@@ -6,6 +6,10 @@
 #include "game/main/game_page.h"
 #include "game/world/world_view.h"
 
+namespace Engine {
+class Camera;
+}
+
 class DragRect;
 class UhCamera;
 
@@ -14,7 +18,8 @@ namespace VSK {
 class WorldAnchor;
 
 /// Shows the map, and turns drags, pinches and scripted moves into the camera's pan and zoom. A zoom is an orthographic
-/// size: half the height of the view, in world units.
+/// size: half the height of the view, in world units, on a screen of `fullAspect`. A narrower screen zooms out until it
+/// is as wide in the world, so that no shape of screen sees less of the garden from side to side.
 class GamePageView final : public PageViewOf<GamePage> {
 public:
     static void Describe(Type<GamePageView>& type);
@@ -28,7 +33,9 @@ public:
     /// The bottom left and top right corners of what may be seen.
     Transform* a = nullptr;
     Transform* b = nullptr;
-    Curve animationCurve;  ///< The progress of a scripted move, over seconds.
+    Curve animationCurve;        ///< The progress of a scripted move, over seconds.
+    float fullAspect = 0.5625f;  ///< Width over height.
+    float startZoom = 8;         ///< As the page opens.
     float slotZoom = 8;
     float areaZoom = 8;
     Vec2 camSizeRange{4, 20};
@@ -40,6 +47,8 @@ public:
     void MoveTo(Vec3 position, float zoom);
     void MoveToSlot(const Slot& slot);
     void MoveToArea(const Area& area);
+    /// Begins where another camera leaves off, and glides from there to where this one looks.
+    void TakeOver(const Camera& from);
 
     void OnHostEnable() override;
     void OnHostLateFrame() override;
@@ -58,6 +67,8 @@ private:
     void OnRender() override;
 
     void MoveToView(const View* view, float zoom);
+    /// The zoom on this screen.
+    float Fitted(float zoom) const;
     void AdvanceMove();
     void ClampCamera() const;
 

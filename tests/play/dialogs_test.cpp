@@ -1,0 +1,139 @@
+#include "game/chest/treasure_chest.h"
+#include "game/dialogs/confirmation_page.h"
+#include "game/honey/honey.h"
+#include "game/lab/lab.h"
+#include "game/lab/plant_item.h"
+#include "game/rating/rating_us.h"
+#include "game/roadmap/roadmap.h"
+#include "tests/play/garden.h"
+#include "tests/play/steps.h"
+#include "tests/support/stage_fixture.h"
+
+namespace VSK {
+namespace {
+
+using Pages::LabPage::PlantItemView;
+
+SceneObject& Card(const Player& player, std::string_view plant) {
+    for (const auto* view : player.Find("LabPage").GetComponentsInChildren<PlantItemView>()) {
+        if (view->isOpen() && view->viewable().plant.key() == plant) return view->anchor->object();
+    }
+    throw Player::Stuck("There is no card of " + std::string(plant));
+}
+
+void Fuse(Player& player, std::string_view first, std::string_view second) {
+    for (const std::string_view plant : {first, second}) {
+        player.Tap(Card(player, plant));
+        player.Wait(0.4);
+    }
+    player.Tap("LabPage/Infuse");
+    player.Wait(0.4);
+}
+
+/// Every dialog of a garden that has them all, at each shape of screen: each shot fails on a label that overflows.
+class DialogScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};
+
+TEST_P(DialogScreens, FitTheScreen) {
+    Player player({.size = GetParam().second});
+    const auto shoot = [&](const std::string& name, double settle = 0.5) {
+        player.Wait(settle);
+        player.Screenshot("dialogs/" + name + "_" + GetParam().first);
+    };
+    World& world = WorldOf(player);
+    Game& game = GameOf(player);
+    for (const char* key : {"simple", "mint", "mushroom", "apple", "lime", "honey", "chest", "lab"}) Grow(player, key);
+    world.roadmap->progress.SetValue(6);
+    shoot("news", 3);
+    CloseDialogs(player);
+    // The camera goes to see the news once its dialog has closed.
+    player.Wait(2);
+
+    TapSlot(player, *world.GetEntity<Honey>()->GetMySlot());
+    TapCursor(player, "OpenFace");
+    shoot("honey_ready", 2.5);
+    player.Tap("HoneyPage/Claim");
+    shoot("reward_plain");
+    player.Tap("RewardPage/ShowClaim/Claim");
+    player.Wait(2);
+    TapSlot(player, *world.GetEntity<Honey>()->GetMySlot());
+    TapCursor(player, "OpenFace");
+    shoot("honey_waiting");
+    CloseDialogs(player);
+
+    TapSlot(player, *world.GetEntity<TreasureChest>()->GetMySlot());
+    TapCursor(player, "OpenFace");
+    shoot("chest_offer", 2);
+    EXPECT_TRUE(player.IsVisible("TreasureChestPage/AdButton"));
+    CloseDialogs(player);
+
+    world.GiveReward({RewardType::Gem, 5, true, "gift"}, "test", true);
+    shoot("reward_ad_loading");
+    shoot("reward_ad_ready", 1.6);
+    player.Tap("RewardPage/AdButton/Show");
+    shoot("sample_ad_pouring", 1.8);
+    shoot("sample_ad_cheering", 1.6);
+    player.PressKey(Platform::Key::Escape);
+    player.Tap("SampleAd/Skip");
+    shoot("reward_ad_retry");
+    CloseDialogs(player);
+
+    player.Tap("OpenLab");
+    shoot("lab_idle");
+    Fuse(player, "mint", "apple");
+    shoot("lab_infusing", 1);
+    player.Tap("LabPage/OpenInfo");
+    shoot("lab_info", 2.5);
+    player.Tap("LabInfoPage/Back#done");
+    Lab& lab = *world.GetEntity<Lab>();
+    lab.PassedTicks(lab.leftTime);
+    shoot("lab_failure", 1.5);
+    player.Tap("HasNotResult/Claim");
+    player.Wait(0.4);
+    Fuse(player, "mint", "lime");
+    player.Tap("SkipInfusing");
+    shoot("lab_success", 0.6);
+    player.Tap("HasResult/Claim");
+    shoot("lab_cooldown", 1);
+    player.Tap("SkipCooldown");
+    player.Wait(0.4);
+    Fuse(player, "lime", "mint");
+    shoot("alert");
+    player.Tap("AlertPage/Ok");
+    player.Tap("LabPage/Recipes#tab");
+    shoot("lab_recipes");
+    CloseDialogs(player);
+
+    game.ratingUs->Rate();
+    player.Tap("Star4/UnRated");
+    shoot("rating");
+    CloseDialogs(player);
+
+    ConfirmationPage::Ask(game.context(), "More tea?", [] {}, [] {});
+    shoot("confirmation");
+    CloseDialogs(player);
+
+    player.Tap("OpenTeaBook");
+    player.Tap("TeaBookPage/OpenInfo");
+    shoot("tea_book_info", 2.5);
+    CloseDialogs(player);
+
+    player.Tap("OpenShop");
+    WatchAd(player, "gems_small/AdButton");
+    player.Tap("RewardPage/ShowClaim/Claim");
+    shoot("shop_cooling", 1.5);
+    game.gems.SetValue(1000);
+    player.Tap("no_ads_short/Purchase");
+    shoot("shop_no_ads");
+    game.gems.SetValue(0);
+    player.Tap("fusion_large/Purchase");
+    shoot("shop_short", 1);
+    CloseDialogs(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogScreens,
+                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(411, 960)},
+                                         std::pair{"3x4", Vec2i(720, 960)}),
+                         [](const auto& shape) { return shape.param.first; });
+
+}  // namespace
+}  // namespace VSK
