@@ -2,7 +2,6 @@
 #include "game/dialogs/confirmation_page.h"
 #include "game/honey/honey.h"
 #include "game/lab/lab.h"
-#include "game/lab/plant_item.h"
 #include "game/rating/rating_us.h"
 #include "game/roadmap/roadmap.h"
 #include "tests/play/garden.h"
@@ -11,24 +10,6 @@
 
 namespace VSK {
 namespace {
-
-using Pages::LabPage::PlantItemView;
-
-SceneObject& Card(const Player& player, std::string_view plant) {
-    for (const auto* view : player.Find("LabPage").GetComponentsInChildren<PlantItemView>()) {
-        if (view->isOpen() && view->viewable().plant.key() == plant) return view->anchor->object();
-    }
-    throw Player::Stuck("There is no card of " + std::string(plant));
-}
-
-void Fuse(Player& player, std::string_view first, std::string_view second) {
-    for (const std::string_view plant : {first, second}) {
-        player.Tap(Card(player, plant));
-        player.Wait(0.4);
-    }
-    player.Tap("LabPage/Infuse");
-    player.Wait(0.4);
-}
 
 /// Every dialog of a garden that has them all, at each shape of screen: each shot fails on a label that overflows.
 class DialogScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};

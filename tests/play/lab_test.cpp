@@ -1,6 +1,5 @@
 #include "game/lab/lab.h"
 
-#include "game/lab/plant_item.h"
 #include "game/roadmap/roadmap.h"
 #include "platform/headless_host.h"
 #include "tests/play/garden.h"
@@ -9,8 +8,6 @@
 
 namespace VSK {
 namespace {
-
-using Pages::LabPage::PlantItemView;
 
 constexpr int kStepsBeforeLab = 5;
 
@@ -26,23 +23,6 @@ void OpenLab(Player& player, std::initializer_list<const char*> plants = {"mint"
     player.Wait(0.5);
     player.Tap("OpenLab");
     player.Wait(0.5);
-}
-
-/// Wherever it is: in the row or in the mix.
-SceneObject& Card(const Player& player, std::string_view plant) {
-    for (const auto* view : player.Find("LabPage").GetComponentsInChildren<PlantItemView>()) {
-        if (view->isOpen() && view->viewable().plant.key() == plant) return view->anchor->object();
-    }
-    throw Player::Stuck("There is no card of " + std::string(plant));
-}
-
-void Fuse(Player& player, std::string_view first, std::string_view second) {
-    for (const std::string_view plant : {first, second}) {
-        player.Tap(Card(player, plant));
-        player.Wait(0.4);
-    }
-    player.Tap("LabPage/Infuse");
-    player.Wait(0.4);
 }
 
 TEST(LabJourney, AGoodFusionWithBothSkipsGivesAPlantThatBrews) {
@@ -123,24 +103,24 @@ TEST(LabJourney, ACardJoinsTheMixOnlyWhenItIsDroppedAboveTheRow) {
     OpenLab(player, {"mint", "apple", "lime", "chamomile", "hibiscus", "sour_cherry"});
     const Lab& lab = LabOf(player);
 
-    player.Drag(Card(player, "lime"), {-300, 20});
+    player.Drag(LabCard(player, "lime"), {-300, 20});
     player.Wait(0.6);
     EXPECT_TRUE(lab.plants.empty());
-    EXPECT_TRUE(player.CanTap(Card(player, "sour_cherry")));
+    EXPECT_TRUE(player.CanTap(LabCard(player, "sour_cherry")));
 
-    player.Drag(Card(player, "sour_cherry"), {0, 200});
+    player.Drag(LabCard(player, "sour_cherry"), {0, 200});
     player.Wait(0.6);
-    EXPECT_LT(glm::distance(player.PlaceOf(Card(player, "sour_cherry")), player.PlaceOf("LabPage/Slot")), 1);
+    EXPECT_LT(glm::distance(player.PlaceOf(LabCard(player, "sour_cherry")), player.PlaceOf("LabPage/Slot")), 1);
     EXPECT_FALSE(player.IsVisible("LabPage/Infuse"));
 
-    const Vec2 start = player.PlaceOf(Card(player, "hibiscus"));
-    player.Tap(Card(player, "hibiscus"));
-    EXPECT_LT(glm::distance(player.PlaceOf(Card(player, "hibiscus")), start), 60) << "it flies, and does not jump";
+    const Vec2 start = player.PlaceOf(LabCard(player, "hibiscus"));
+    player.Tap(LabCard(player, "hibiscus"));
+    EXPECT_LT(glm::distance(player.PlaceOf(LabCard(player, "hibiscus")), start), 60) << "it flies, and does not jump";
     player.Wait(0.6);
     EXPECT_EQ(player.TextOf("InfuseCost"), "40");
     player.Screenshot("lab_mixed");
 
-    player.Tap(Card(player, "sour_cherry"));
+    player.Tap(LabCard(player, "sour_cherry"));
     EXPECT_EQ(lab.plants.Count(), 1);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/scene/scene_object.h"
 #include "game/buildee/buildee.h"
 #include "game/editing/edit_world_page.h"
+#include "game/lab/plant_item.h"
 #include "game/main/game_page_view.h"
 #include "game/main/game_viewable.h"
+#include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
 #include "game/world/area.h"
 #include "tests/play/garden.h"
@@ -90,4 +92,20 @@ void TapCursor(Player& player, const std::string& face) {
     player.Wait(0.35);
     player.TapAt(player.PlaceOf("Cursor/" + face));
     player.Wait(0.35);
+}
+
+Engine::SceneObject& LabCard(const Player& player, std::string_view plant) {
+    for (const auto* view : player.Find("LabPage").GetComponentsInChildren<VSK::Pages::LabPage::PlantItemView>()) {
+        if (view->isOpen() && view->viewable().plant.key() == plant) return view->anchor->object();
+    }
+    throw Player::Stuck("There is no card of " + std::string(plant));
+}
+
+void Fuse(Player& player, std::string_view first, std::string_view second) {
+    for (const std::string_view plant : {first, second}) {
+        player.Tap(LabCard(player, plant));
+        player.Wait(0.4);
+    }
+    player.Tap("LabPage/Infuse");
+    player.Wait(0.4);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tests/play/player.h"
 
@@ -32,3 +33,8 @@ void TapCursor(Player& player, const std::string& face);
 VSK::Buildee& BuyNext(Player& player);
 /// Takes the building that was just bought through the news of a new area, if any, and leaves it where it lands.
 VSK::Buildee& PlaceNewBuildee(Player& player);
+
+/// A plant's card in the open lab, wherever it is: in the row or in the mix.
+Engine::SceneObject& LabCard(const Player& player, std::string_view plant);
+/// Taps the cards of two plants of the open lab into the mix, and starts the fusion.
+void Fuse(Player& player, std::string_view first, std::string_view second);
