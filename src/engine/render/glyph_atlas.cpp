@@ -47,6 +47,13 @@ Platform::Font::Glyph Shrink(const Platform::Font::Glyph& fine, int factor, int 
 GlyphAtlas::GlyphAtlas(Platform::Gpu& gpu, const Platform::Font& font, DrawList& list, const Texture& texture, int top)
     : gpu_(gpu), font_(font), list_(list), texture_(texture), top_(top) {}
 
+void GlyphAtlas::Restart(int top) {
+    list_.Flush();
+    glyphs_.clear();
+    shelves_.clear();
+    top_ = top;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Get(char32_t letter, Style style, float shift) {
     // Where nothing is shown, a box of about the right size makes as much work for the draw list.
     if (!gpu_.draws()) return {{Vec2(0), {style.size / 2, style.size}}, {}};
@@ -96,9 +103,7 @@ Vec2i GlyphAtlas::MakeRoomForShelf(int height) {
         if (below.x + 2 * kShelfWidth <= texture_.size.x) return {below.x + kShelfWidth, top_};
     }
     // Letters that wait in the draw list still need their texels.
-    list_.Flush();
-    glyphs_.clear();
-    shelves_.clear();
+    Restart(top_);
     return {0, top_};
 }
 

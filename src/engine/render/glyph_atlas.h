@@ -35,6 +35,9 @@ public:
     /// How many glyphs have been drawn into it so far.
     int rasterised() const { return rasterised_; }
 
+    /// Forgets every glyph, for a texture that was made anew with its room from `top` down.
+    void Restart(int top);
+
     /// The glyph for a pen `shift` (0 to 1) of a pixel to the right. Add it to the draw list before asking for another.
     Glyph Get(char32_t letter, Style style, float shift);
 

@@ -22,6 +22,16 @@ bool IsOnScreen(Vec2 screenPoint) {
     return Rect{Vec2(0), Screen::Size()}.Contains(screenPoint);
 }
 
+/// The art is drawn for a screen of the canvas's reference size, and the garden's camera keeps its density in step
+/// with the screen. A screen half that size or less never shows the finest texels any closer than such a screen would
+/// show the halved ones, so the GPU needs only those.
+int HalvingsFor(Vec2i screen) {
+    const Vec2 scale = Vec2(screen) / Canvas::kReferenceSize;
+    constexpr float kRoundingSlack = 0.001f;
+    const auto halvings = static_cast<int>(std::floor(kRoundingSlack - std::log2(std::min(scale.x, scale.y))));
+    return std::clamp(halvings, 0, SpriteLibrary::kMostHalvings);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(Stage& stage) : stage_(stage), gpu_(stage.host().gpu), list_(gpu_) {}
@@ -29,7 +39,9 @@ RenderSystem::RenderSystem(Stage& stage) : stage_(stage), gpu_(stage.host().gpu)
 RenderSystem::~RenderSystem() = default;
 
 const SpriteLibrary& RenderSystem::sprites() {
-    if (!sprites_) sprites_ = std::make_unique<SpriteLibrary>(gpu_, stage_.options().bakedFolder);
+    if (!sprites_) {
+        sprites_ = std::make_unique<SpriteLibrary>(gpu_, stage_.options().bakedFolder, HalvingsFor(Screen::Size()));
+    }
     return *sprites_;
 }
 
@@ -86,7 +98,15 @@ void RenderSystem::Draw() {
     gpu_.Present();
 }
 
+void RenderSystem::FitTexturesToScreen() {
+    const int halvings = HalvingsFor(Screen::Size());
+    if (!sprites_ || sprites_->halvings() == halvings) return;
+    sprites_->SetHalvings(halvings);
+    if (glyphs_) glyphs_->Restart(sprites_->letterRoomTop());
+}
+
 void RenderSystem::Render() {
+    FitTexturesToScreen();
     order_.Update(stage_.scene());
     const CameraView view = CameraView::Main();
     const Vec2 size = Screen::Size();

@@ -50,6 +50,8 @@ private:
     friend class Canvas;
 
     void PlaceCanvases();
+    /// Loads the atlases again when the window has grown or shrunk past the size that theirs was chosen for.
+    void FitTexturesToScreen();
     void Render();
     void DrawSideBars();
 

@@ -15,9 +15,9 @@ constexpr int kLetterRoomTexels = 2048 * 1024;
 
 constexpr int kClearedRows = 32;
 
-/// Clears the rows of every level from `top` of the full size down.
-void ClearRows(Texture& texture, int top) {
-    for (int level = 0; level < AtlasImage::kPageLevels; ++level) {
+/// Clears the rows of every level from `top` of the texture's full size down.
+void ClearRows(Texture& texture, int levels, int top) {
+    for (int level = 0; level < levels; ++level) {
         const Vec2i size = AtlasImage::SizeAt(texture.size, level);
         const std::vector<std::uint8_t> rows(static_cast<size_t>(size.x) * kClearedRows * AtlasImage::kTexelBytes);
         for (int y = top >> level; y < size.y; y += kClearedRows) {
@@ -31,26 +31,34 @@ Vec2i WithRoomForLetters(Vec2i size) {
     return {width, size.y + kLetterRoomTexels / width};
 }
 
-/// The texture may be larger than the page, which lies at its top left. The baked mipmaps go straight to the GPU, which
-/// makes its own only where it has no room for them.
-Texture Upload(Platform::Gpu& gpu, const AtlasPage& page, Vec2i size, const std::filesystem::path& folder) {
-    Texture texture{gpu.CreateTexture(size, AtlasImage::kPageLevels), size, Vec2(page.white) / Vec2(size)};
-    if (!gpu.draws()) return texture;
+/// Fills `texture` with the page halved `halvings` times, its smaller copies, and below them, where the texture is
+/// taller, clear rows. The baked mipmaps go straight to the GPU, which makes its own only where it has no room for
+/// them.
+void Upload(Platform::Gpu& gpu, const AtlasPage& page, int halvings, bool withLetterRoom,
+            const std::filesystem::path& folder, Texture& texture) {
+    const Vec2i pageSize = AtlasImage::SizeAt(page.size, halvings);
+    const Vec2i size = withLetterRoom ? WithRoomForLetters(pageSize) : pageSize;
+    const int levels = AtlasImage::kPageLevels - halvings;
+    // The old texels go first, so that the two sizes are never held at once.
+    texture.gpu.reset();
+    texture = {gpu.CreateTexture(size, levels), size, Vec2(page.white) / Vec2(size << halvings)};
+    if (!gpu.draws()) return;
     const std::filesystem::path file = folder / page.file;
-    const int levels = ReadAtlasBands(file, [&](int level, int top, const AtlasImage& band) {
-        texture.gpu->UpdateLevel(level, {0, top}, band.size, band.rgba);
+    const int baked = ReadAtlasBands(file, [&](int level, int top, const AtlasImage& band) {
+        if (level >= halvings) texture.gpu->UpdateLevel(level - halvings, {0, top}, band.size, band.rgba);
     });
-    if (levels != AtlasImage::kPageLevels) {
+    if (baked != AtlasImage::kPageLevels) {
         throw std::runtime_error(file.string() + ": the page has no mipmaps; build the target 'content'");
     }
-    if (size.y > page.size.y) ClearRows(texture, page.size.y);
+    if (size.y > pageSize.y) ClearRows(texture, levels, pageSize.y);
     texture.gpu->MakeMipmaps();
-    return texture;
 }
 
-Sprite SpriteOn(const Texture& page, const AtlasSprite& baked) {
-    const Vec2 topLeft = Vec2(baked.texelPosition) / Vec2(page.size);
-    const Vec2 bottomRight = Vec2(baked.texelPosition + baked.texelSize) / Vec2(page.size);
+/// The baked measures are texels of the page at its full size.
+Sprite SpriteOn(const Texture& page, int halvings, const AtlasSprite& baked) {
+    const Vec2 fullSize = Vec2(page.size << halvings);
+    const Vec2 topLeft = Vec2(baked.texelPosition) / fullSize;
+    const Vec2 bottomRight = Vec2(baked.texelPosition + baked.texelSize) / fullSize;
     return {.name = baked.name,
             .size = baked.size,
             .pivot = baked.pivot,
@@ -64,14 +72,28 @@ Sprite SpriteOn(const Texture& page, const AtlasSprite& baked) {
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(Platform::Gpu& gpu, const std::filesystem::path& bakedFolder) {
-    const std::filesystem::path folder = bakedFolder / AtlasIndex::kFolder;
-    const AtlasIndex index = ReadAtlasIndex(folder / AtlasIndex::kFile);
-    for (const AtlasPage& page : index.pages) {
-        pages_.push_back(Upload(gpu, page, pages_.empty() ? WithRoomForLetters(page.size) : page.size, folder));
+SpriteLibrary::SpriteLibrary(Platform::Gpu& gpu, const std::filesystem::path& bakedFolder, int halvings)
+    : gpu_(gpu), folder_(bakedFolder / AtlasIndex::kFolder), index_(ReadAtlasIndex(folder_ / AtlasIndex::kFile)) {
+    pages_.resize(index_.pages.size());
+    Load(halvings);
+}
+
+void SpriteLibrary::SetHalvings(int halvings) {
+    if (halvings != halvings_) Load(halvings);
+}
+
+void SpriteLibrary::Load(int halvings) {
+    halvings_ = std::clamp(halvings, 0, kMostHalvings);
+    for (size_t page = 0; page < pages_.size(); ++page) {
+        Upload(gpu_, index_.pages[page], halvings_, page == 0, folder_, pages_[page]);
     }
-    letterRoomTop_ = index.pages.at(0).size.y;
-    for (const AtlasSprite& baked : index.sprites) sprites_.push_back(SpriteOn(pages_.at(baked.page), baked));
+    letterRoomTop_ = AtlasImage::SizeAt(index_.pages.at(0).size, halvings_).y;
+    // In place, since those who draw keep pointers to the sprites.
+    sprites_.resize(index_.sprites.size());
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        const AtlasSprite& baked = index_.sprites[i];
+        sprites_[i] = SpriteOn(pages_.at(baked.page), halvings_, baked);
+    }
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -49,6 +50,27 @@ TEST_F(ViewTest, CanvasFillsTheCamerasViewInEveryWindow) {
         EXPECT_LT(glm::distance(Camera::Main()->ViewportToWorld(Vec2(1)), canvas.WorldBounds().max), 1e-4f);
     }
     EXPECT_EQ(Screen::FromWindow({500, 10}), Vec2(0, 10));
+}
+
+TEST_F(ViewTest, AtlasesAreHalvedForSmallWindowsAndSpritesFollow) {
+    RenderSystem& renderer = RenderSystem::Current();
+    const Sprite& card = *Sprite::Find("ui/card");
+    const auto fullSizeUv = [&card](int halvings) { return card.uv.min * Vec2(card.texture->size << halvings); };
+    const SpriteLibrary& library = renderer.sprites();
+    EXPECT_EQ(library.halvings(), 1) << "a 540x960 window is half the reference size";
+    const Vec2 expected = fullSizeUv(1);
+    const Vec2i original = card.texture->size;
+
+    const std::pair<Vec2i, int> cases[] = {{{1080, 1920}, 0}, {{541, 961}, 0}, {{600, 960}, 1}, {{1600, 960}, 1},
+                                           {{270, 480}, 2},   {{100, 180}, 2}, {{540, 960}, 1}};
+    for (const auto& [window, halvings] : cases) {
+        headless.nullGpu.Resize(window);
+        RunFrames();
+        EXPECT_EQ(library.halvings(), halvings) << window.x << "x" << window.y;
+        EXPECT_EQ(Sprite::Find("ui/card"), &card);
+        EXPECT_LT(glm::distance(fullSizeUv(halvings), expected), 1e-3f) << window.x << "x" << window.y;
+    }
+    EXPECT_EQ(card.texture->size, original);
 }
 
 TEST_F(ViewTest, HitsFollowOrderMasksAndGroups) {
