@@ -12,6 +12,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// Lets text fit a rectangle that was given its preferred size, whatever the rounding.
 constexpr float kSlack = 0.01f;
 constexpr float kShrinkStep = 0.96f;
+/// Halvings of the range of widths that balancing tries.
+constexpr int kBalanceSteps = 12;
 
 Typeface& TheTypeface() {
     return RenderSystem::Current().typeface();
@@ -71,6 +73,7 @@ void Label::Describe(Type<Label>& type) {
     type.Field("align", &Label::align);
     type.Field("verticalAlign", &Label::verticalAlign);
     type.Field("wrap", &Label::wrap);
+    type.Field("balance", &Label::balance);
     type.Field("lineSpacing", &Label::lineSpacing);
     type.Field("richText", &Label::richText);
     type.Field("outline", &Label::outline);
@@ -122,7 +125,7 @@ float Label::PreferredHeight(float width) const {
 
 const Label::Arrangement& Label::Arranged() const {
     Shaped();
-    const Constraints constraints{area().Size(), fontSize, minFontSize, lineSpacing, wrap};
+    const Constraints constraints{area().Size(), fontSize, minFontSize, lineSpacing, wrap, balance};
     if (arrangement_.constraints == constraints) return arrangement_;
 
     arrangement_.constraints = constraints;
@@ -136,16 +139,44 @@ const Label::Arrangement& Label::Arranged() const {
 void Label::ArrangeAt(float size) const {
     const Vec2 room = area().Size();
     arrangement_.fontSize = size;
-    arrangement_.lines.clear();
-    bool tooWide = false;
-    for (ShapedText::Line line; !line.isLast;) {
-        line = shaped_.LineFrom(line.next, WrappingWidth(room.x, size));
-        arrangement_.lines.push_back(line);
-        tooWide |= line.splitsWord || line.width * size > room.x + kSlack;
-    }
+    const float maxWidth = WrappingWidth(room.x, size);
+    bool tooWide = WrapAt(maxWidth);
+    if (balance && wrap && !tooWide && arrangement_.lines.size() > 1) Balance(maxWidth);
+    for (const ShapedText::Line& line : arrangement_.lines) tooWide |= line.width * size > room.x + kSlack;
     // The blank above the first line and below the last may stick out.
     const float height = size + LineStep(size) * static_cast<float>(arrangement_.lines.size() - 1);
     arrangement_.overflows = !text_.empty() && (tooWide || height > room.y + kSlack);
+}
+
+bool Label::WrapAt(float maxWidth) const {
+    arrangement_.lines.clear();
+    bool splits = false;
+    for (ShapedText::Line line; !line.isLast;) {
+        line = shaped_.LineFrom(line.next, maxWidth);
+        arrangement_.lines.push_back(line);
+        splits |= line.splitsWord;
+    }
+    return splits;
+}
+
+/// Fewer lines never come of a narrower width, so the narrowest that keeps them is found by halving.
+void Label::Balance(float maxWidth) const {
+    const std::size_t count = arrangement_.lines.size();
+    float fits = maxWidth;
+    float fails = 0;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (fits + fails) / 2;
+        const bool keeps = !WrapAt(middle) && arrangement_.lines.size() == count;
+        (keeps ? fits : fails) = middle;
+    }
+    WrapAt(fits);
+}
+
+float Label::WidestLine() const {
+    const Arrangement& arranged = Arranged();
+    float widest = 0;
+    for (const ShapedText::Line& line : arranged.lines) widest = std::max(widest, line.width);
+    return widest * arranged.fontSize;
 }
 
 Vec2 Label::LineOrigin(std::size_t line) const {

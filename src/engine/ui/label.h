@@ -24,6 +24,9 @@ public:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
+    /// Wraps into lines of even length: as narrow as the text can be without taking another line, so that no word is
+    /// left alone on the last line.
+    bool balance = false;
     float lineSpacing = 1;
     /// Reads `<color=#rrggbb>` and `</color>`.
     bool richText = true;
@@ -41,6 +44,8 @@ public:
     /// After shrinking.
     float ShownFontSize() const { return Arranged().fontSize; }
     int LineCount() const { return static_cast<int>(Arranged().lines.size()); }
+    /// After shrinking: of the widest line.
+    float WidestLine() const;
     /// Whether, even after shrinking, the text leaves its rectangle or a word had to be split.
     bool Overflows() const { return Arranged().overflows; }
     /// The middle of a caret before that byte of the text, in the object's own space.
@@ -56,6 +61,7 @@ private:
         float minFontSize;
         float lineSpacing;
         bool wrap;
+        bool balance;
 
         bool operator==(const Constraints&) const = default;
     };
@@ -72,6 +78,10 @@ private:
     const ShapedText& Shaped() const;
     const Arrangement& Arranged() const;
     void ArrangeAt(float size) const;
+    /// Wraps at `maxWidth`, in units of the font size, and tells whether a word had to be split.
+    bool WrapAt(float maxWidth) const;
+    /// Narrows the wrapping width as far as it goes without another line or a split word.
+    void Balance(float maxWidth) const;
     float WrappingWidth(float width, float size) const;
     float LineStep(float size) const;
     float HeightOf(std::size_t lineCount, float size) const;

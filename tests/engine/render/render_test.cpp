@@ -157,6 +157,33 @@ TEST_F(ViewTest, LabelWrapsShrinksAndReportsOverflow) {
     EXPECT_TRUE(label.Overflows());
 }
 
+TEST_F(ViewTest, ABalancedLabelLeavesNoWordAloneAndKeepsItsLines) {
+    Label& label = *Spawn("{rect: {size: [400, 200]}, components: [{Label: {wrap: true}}]}").GetComponent<Label>();
+    label.SetText("Our bush can do better. Tap it!");
+    const float lastWord = label.PreferredWidth() - [&] {
+        label.SetText("Our bush can do better. Tap");
+        return label.PreferredWidth();
+    }();
+    label.SetText("Our bush can do better. Tap it!");
+    label.object().rect()->SetSize({label.PreferredWidth() - lastWord / 2, 200});
+    ASSERT_EQ(label.LineCount(), 2);
+    const float greedy = label.WidestLine();
+
+    label.balance = true;
+    EXPECT_EQ(label.LineCount(), 2);
+    EXPECT_LT(label.WidestLine(), greedy * 0.7f) << "the two lines share the words";
+    EXPECT_FALSE(label.Overflows());
+
+    label.SetText("Tea");
+    EXPECT_EQ(label.WidestLine(), label.PreferredWidth()) << "one line stays as it is";
+    label.SetText("Unpronounceablechamomile and mint");
+    label.object().rect()->SetSize({label.PreferredWidth() / 3, 200});
+    ASSERT_TRUE(label.Overflows());
+    const float split = label.WidestLine();
+    label.balance = false;
+    EXPECT_EQ(label.WidestLine(), split) << "a word that has to be split is not balanced";
+}
+
 TEST_F(ViewTest, LabelReadsTagsAndSurvivesBadText) {
     Label& label = *Spawn("{rect: {size: [400, 60]}, components: [{Label: {align: Left}}]}").GetComponent<Label>();
     const auto widthOf = [&](std::string_view text) {
