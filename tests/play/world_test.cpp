@@ -33,6 +33,17 @@ TEST(WorldJourney, TheCameraFollowsDragWheelAndPinchWithinItsBounds) {
     const float zoom = camera.orthographicSize;
     player.Pinch("Touch", 1.5f);
     EXPECT_LT(camera.orthographicSize, zoom);
+    // Off the middle, what lies under the fingers or the wheel stays put.
+    for (const float wheel : {2.0f, -2.0f}) {
+        const Vec2 statue = player.PlaceOf("Statue");
+        const float size = camera.orthographicSize;
+        player.Wheel("Statue", wheel);
+        EXPECT_NE(camera.orthographicSize, size);
+        EXPECT_LT(glm::distance(player.PlaceOf("Statue"), statue), 2) << wheel << " steps";
+    }
+    const Vec2 statue = player.PlaceOf("Statue");
+    player.Pinch("Statue", 0.8f);
+    EXPECT_LT(glm::distance(player.PlaceOf("Statue"), statue), 2);
     player.Wheel("Touch", -30);
     EXPECT_EQ(camera.orthographicSize, 20);
     player.Screenshot("world_zoomed_out");

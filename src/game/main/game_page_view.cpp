@@ -86,10 +86,14 @@ void GamePageView::OnHostLateFrame() {
     View::OnHostLateFrame();
 
     Camera& camera = *cam->cam();
-    const float size =
-        std::clamp(camera.orthographicSize - dragRect->zoomDeltaNormalized * zoomSpeed, camSizeRange.x, camSizeRange.y);
+    const float before = camera.orthographicSize;
+    const float size = std::clamp(before - dragRect->zoomDeltaNormalized * zoomSpeed, camSizeRange.x, camSizeRange.y);
     camera.orthographicSize = size;
-    cameraAnchor->SetLocalPosition(cameraAnchor->localPosition() - Vec3(size * speed * dragRect->deltaNormalized, 0));
+    // What lies under the fingers or the wheel stays there as the view grows or shrinks around it.
+    const Vec2 screen(Screen::Size());
+    const Vec2 zoomShift = (dragRect->zoomCenter - screen / 2.0f) * (2 * (before - size) / screen.y);
+    const Vec2 pan = size * speed * dragRect->deltaNormalized;
+    cameraAnchor->SetLocalPosition(cameraAnchor->localPosition() + Vec3(zoomShift - pan, 0));
     camera.transform().SetLocalPosition({0, 0, -size});
     AdvanceMove();
     ClampCamera();

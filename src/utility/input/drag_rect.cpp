@@ -41,6 +41,7 @@ void DragRect::OnDrag(const PointerEvent& event) {
 // Taken as an event, so that the wheel over a list in a dialog does not zoom the garden behind it.
 void DragRect::OnScroll(const PointerEvent& event) {
     wheel_ += event.scroll.y;
+    zoomCenter = event.position;
 }
 
 void DragRect::OnHostFrame() {
@@ -71,6 +72,7 @@ void DragRect::MeasurePointers() {
         delta += pointer.delta / count;
     }
     if (pointers.size() < 2) return;
+    zoomCenter = formerCenter;
     for (const Pointer& pointer : pointers) {
         zoomDelta += glm::distance(pointer.dragPosition, formerCenter) -
                      glm::distance(pointer.dragPosition - pointer.delta, formerCenter);

@@ -25,6 +25,8 @@ public:
 
     Engine::Vec2 delta{0};  ///< The pointers' mean movement, in pixels.
     float zoomDelta = 0;    ///< In pixels; positive as fingers spread.
+    /// Where the zoom is centred, in screen points: between the fingers, or under the wheel.
+    Engine::Vec2 zoomCenter{0};
     /// The same, in screen heights.
     Engine::Vec2 deltaNormalized{0};
     float zoomDeltaNormalized = 0;
