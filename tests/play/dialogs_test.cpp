@@ -93,7 +93,10 @@ TEST_P(DialogScreens, FitTheScreen) {
     shoot("confirmation");
     CloseDialogs(player);
 
+    // Enough for the first level of some teas but not of others.
+    world.energy.SetValue(130);
     player.Tap("OpenTeaBook");
+    shoot("tea_book");
     player.Tap("TeaBookPage/OpenInfo");
     shoot("tea_book_info", 2.5);
     CloseDialogs(player);

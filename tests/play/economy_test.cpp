@@ -3,13 +3,16 @@
 #include "game/gnome/gnome_manager_view.h"
 #include "game/honey/honey.h"
 #include "game/lab/lab.h"
+#include "game/main/game_page_view.h"
 #include "game/missions/daily_missions.h"
 #include "game/rating/rating_stars.h"
 #include "game/rating/rating_us.h"
 #include "game/roadmap/roadmap.h"
 #include "game/tea/tea.h"
+#include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "tests/play/garden.h"
+#include "tests/play/sight.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
 
@@ -109,6 +112,22 @@ TEST(GnomeJourney, OneHidesOutOfSightAndGivesHisGift) {
     player.Tap("SimpleGnome/Tap");
     EXPECT_GT(world.coins, coins + 100);
     Collect(player);
+}
+
+// The guide shows the teapot house often, and the cups are what the player taps then.
+TEST(GnomeJourney, NoneStandsBehindTheCupsWhileTheCameraIsOnTheTeapotHouse) {
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(432, 1008), Vec2i(720, 960)}) {
+        Player player({.size = size});
+        auto& map = *player.stage().scene().FindComponent<GamePageView>();
+        map.MoveToSlot(*WorldOf(player).GetEntity<TeaMachine>()->GetMySlot());
+        player.Wait(2);
+        const float cupsTop = Sight::BoundsOf(player.Find("Shelf/Teas")).max.y;
+        for (const GnomeSpot* spot : player.stage().scene().FindComponents<GnomeSpot>()) {
+            const Vec2 place = player.PlaceOf(spot->object());
+            if (place.x < 0 || place.x > size.x || place.y < 0 || place.y > size.y) continue;
+            EXPECT_GT(place.y, cupsTop) << "at " << size.x << "x" << size.y << ", a spot at x " << place.x;
+        }
+    }
 }
 
 TEST(GnomeJourney, AMapWithoutSpotsHasNoGnomes) {

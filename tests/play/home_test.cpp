@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "game/ads/no_ad.h"
 #include "game/buildee/upgradable_buildee.h"
 #include "game/main/game_viewable.h"
@@ -6,6 +7,7 @@
 #include "game/world/area.h"
 #include "game/world/world_view.h"
 #include "tests/play/garden.h"
+#include "tests/play/sight.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
 
@@ -92,6 +94,37 @@ TEST_P(GardenScreens, FitTheScreen) {
     player.Pause();
     player.Resume(3600);
     shoot("comeback");
+}
+
+TEST_P(GardenScreens, ToastsOfQuickUpgradesStandInARowClearOfTheTopBar) {
+    Player player({.size = GetParam().second});
+    World& world = WorldOf(player);
+    for (const char* key : {"simple", "mint", "mushroom", "apple"}) Grow(player, key);
+    world.roadmap->progress.SetValue(4);
+    GameOf(player).noAd->Activate(std::chrono::hours(2));
+    world.coins.SetValue(5000);
+    player.Wait(0.5);
+
+    for (int taps = 0; taps < 3; ++taps) player.Tap("CanUpgrade/Upgrade");
+    player.Wait(0.6);
+    std::vector<Rect> toasts;
+    for (const Label* label : Sight::VisibleLabels()) {
+        // Less a pixel all round, since one that touches the next is in its place.
+        const Rect bounds = Sight::BoundsOf(label->object());
+        if (Sight::PlainText(*label).find("upgraded to") != std::string::npos)
+            toasts.push_back({bounds.min + Vec2(1), bounds.max - Vec2(1)});
+    }
+    ASSERT_EQ(toasts.size(), 3U);
+    for (std::size_t i = 0; i < toasts.size(); ++i) {
+        for (std::size_t j = i + 1; j < toasts.size(); ++j) EXPECT_FALSE(toasts[i].Overlaps(toasts[j]));
+    }
+    for (const char* shown : {"CoinCounter", "EnergyCounter", "GemCounter", "NoAd/IsNoAd", "OpenDailyMissions",
+                              "OpenBoost", "OpenSettings", "OpenEditWorld"}) {
+        ASSERT_TRUE(player.IsVisible(shown)) << shown;
+        const Rect place = Sight::BoundsOf(player.Find(shown));
+        for (const Rect& toast : toasts) EXPECT_FALSE(toast.Overlaps(place)) << shown;
+    }
+    player.Screenshot(std::string("toasts_") + GetParam().first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens,

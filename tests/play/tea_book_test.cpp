@@ -17,6 +17,14 @@ void OpenTeaBook(Player& player) {
     player.Wait(0.4);
 }
 
+/// Whether the row of that tea shows its buy button as live: green, over the grey one.
+bool LooksAffordable(const Player& player, std::string_view tea) {
+    for (const auto* row : player.Find("TeaBookPage").GetComponentsInChildren<Pages::TeaBook::TeaBookItemView>()) {
+        if (row->viewable().item.config().key() == tea) return player.IsVisible(*row->object().Find("CanUpgrade"));
+    }
+    throw std::invalid_argument("No row for " + std::string(tea));
+}
+
 std::string RecommendedTea(const Player& player) {
     for (const auto* row : player.Find("TeaBookPage").GetComponentsInChildren<Pages::TeaBook::TeaBookItemView>()) {
         if (row->viewable().recommended) return row->viewable().item.config().key();
@@ -38,6 +46,8 @@ TEST(TeaBookJourney, ALevelRaisesThePriceOfTheNextCup) {
     EXPECT_TRUE(player.IsVisible("OpenTeaBook/Badge"));
     OpenTeaBook(player);
     EXPECT_EQ(RecommendedTea(player), "simple");
+    EXPECT_TRUE(LooksAffordable(player, "simple"));
+    EXPECT_TRUE(LooksAffordable(player, "mint"));
 
     player.Tap("TeaBookPage/Upgrade");
     player.Wait(0.3);
@@ -45,6 +55,10 @@ TEST(TeaBookJourney, ALevelRaisesThePriceOfTheNextCup) {
     EXPECT_EQ(player.TextOf("TeaBookPage/Level"), "Level: 2");
     EXPECT_EQ(player.TextOf("TeaBookPage/Multiplier"), "+10%");
     EXPECT_EQ(RecommendedTea(player), "mint");
+    // The energy left buys the mint's next level but not the green tea's, nor the apple's.
+    EXPECT_FALSE(LooksAffordable(player, "simple"));
+    EXPECT_TRUE(LooksAffordable(player, "mint"));
+    EXPECT_FALSE(LooksAffordable(player, "apple"));
     player.Screenshot("tea_book");
 
     const Tea& plain = *world.GetTeaCreators().front()->CreateTea();

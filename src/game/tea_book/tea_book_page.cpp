@@ -26,6 +26,7 @@ void TeaBookItemViewable::Describe(Type<TeaBookItemViewable>& type) {
     type.Field("price", &TeaBookItemViewable::price, TextCrewAttribute{});
     type.Field("level", &TeaBookItemViewable::level, TextCrewAttribute{});
     type.Field("recommended", &TeaBookItemViewable::recommended, SceneObjectCrewAttribute{});
+    type.Field("canUpgrade", &TeaBookItemViewable::canUpgrade, SceneObjectCrewAttribute{});
     type.Field("teaIcon", &TeaBookItemViewable::teaIcon, ImageCrewAttribute{});
     type.Field("cupIcon", &TeaBookItemViewable::cupIcon, ImageCrewAttribute{});
     type.Field("flagger", &TeaBookItemViewable::flagger, ViewCrewAttribute{});
@@ -46,6 +47,8 @@ TeaBookItemViewable::TeaBookItemViewable(TeaBookPage& page, TeaBookItem& shown, 
     price.Create([this] { return "+" + FormatNumber(teaBookPage.world.teaBook->GetPriceWithBonus(*tea)); }, reached);
     level.Create([&reached] { return Format("Level: {0}", reached + 1); }, reached);
     recommended.Create([this] { return teaBookPage.recommendedItem == this; }, teaBookPage.recommendedItem);
+    canUpgrade.Create([this] { return teaBookPage.world.energy >= item.level().GetCost(); }, reached,
+                      teaBookPage.world.energy);
 }
 
 bool TeaBookItemViewable::Upgrade() {

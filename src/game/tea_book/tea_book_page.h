@@ -35,6 +35,8 @@ public:
     StateSelector<std::string> price;
     StateSelector<std::string> level;
     StateSelector<bool> recommended;
+    /// Whether the garden has the energy for the next level, so that the row's buy button looks live.
+    StateSelector<bool> canUpgrade;
     const Sprite* teaIcon;
     const Sprite* cupIcon;
     std::shared_ptr<FlaggerStateViewable> flagger;
