@@ -74,6 +74,7 @@ TEST_P(GardenScreens, FitTheScreen) {
     player.Tap("ConfirmationPage/Confirm");
     CloseDialogs(player);
     player.Tap("OpenStorage");
+    EXPECT_FALSE(player.IsVisible("StoragePage/Empty"));
     shoot("storage");
     CloseDialogs(player);
     WorldOf(player).TryPurchaseEnergy(1e9, "test");

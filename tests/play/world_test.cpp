@@ -5,8 +5,10 @@
 #include "game/dialogs/toaster.h"
 #include "game/main/game_viewable.h"
 #include "game/numbers/level.h"
+#include "game/roadmap/roadmap.h"
 #include "game/world/area.h"
 #include "tests/play/garden.h"
+#include "tests/play/sight.h"
 #include "tests/support/stage_fixture.h"
 
 namespace VSK {
@@ -51,6 +53,39 @@ TEST(WorldJourney, TheCameraFollowsDragWheelAndPinchWithinItsBounds) {
     for (int i = 0; i < 4; ++i) player.DragAt({400, 700}, {140, 350});
     EXPECT_LT(glm::distance(camera.WorldBounds().max, Vec2(player.Find("TopRight").transform().position())), 0.01);
     player.Screenshot("world_top_right");
+}
+
+TEST(WorldJourney, BubblesStayClearOfTheButtonsWhereverTheCameraGoes) {
+    Player player;
+    World& world = WorldOf(player);
+    world.roadmap->progress.SetValue(4);
+    const EntityConfig& glowcap = GameOf(player).config().GetEntityKey("mushroom")->config();
+    while (!world.IsSlotsFull()) Stand(world, glowcap, *world.GetEmptySlot());
+    player.Restart();
+    player.WaitUntil([&] { return player.IsVisible("CollectEnergy"); });
+
+    const auto overlapsButtons = [&] {
+        for (const SceneObject* bubble : Sight::Named("CollectEnergy")) {
+            if (!Sight::IsVisible(*bubble)) continue;
+            const Rect place = Sight::BoundsOf(*bubble);
+            for (const char* button :
+                 {"OpenSettings", "OpenEditWorld", "OpenDailyMissions", "OpenBoost", "Counters", "Shelf"})
+                if (place.Overlaps(Sight::BoundsOf(player.Find(button)))) return true;
+        }
+        return false;
+    };
+    for (const float zoom : {30.0f, -8.0f}) {
+        player.Wheel("Touch", zoom);
+        for (const Vec2 drag :
+             {Vec2(0, 160), Vec2(160, 0), Vec2(0, -160), Vec2(-160, 0), Vec2(-160, 0), Vec2(0, 160)}) {
+            for (int step = 0; step < 3; ++step) {
+                player.DragAt({270, 480}, Vec2(270, 480) + drag);
+                player.WaitFrames(2);
+                EXPECT_FALSE(overlapsButtons()) << "zoom " << zoom << ", drag " << drag.x << "," << drag.y;
+            }
+        }
+    }
+    player.Screenshot("world_bubbles_clear");
 }
 
 TEST(WorldJourney, EveryKindOfBuildingStandsInTheGardenAndIsThereAfterARestart) {

@@ -66,6 +66,7 @@ void StorageItemViewable::Place() {
 void StoragePage::Describe(Type<StoragePage>& type) {
     type.Base<Page>();
     type.Field("items", &StoragePage::items, ListLoaderCrewAttribute{});
+    type.Field("empty", &StoragePage::empty, SceneObjectCrewAttribute{});
     type.Method("Back", &StoragePage::Back, CrewMethodAttribute{});
 }
 
@@ -73,6 +74,7 @@ void StoragePage::OnContext() {
     Page::OnContext();
     for (Buildee* buildee : world.GetStoredBuildees())
         items.Add(std::make_shared<StorageItemViewable>(*this, *buildee));
+    empty = items.Count() == 0;
     Analytics().NewDesignEvent("page_storage:storage_open");
 }
 

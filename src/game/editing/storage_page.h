@@ -46,6 +46,7 @@ public:
 
     World& world;
     StateList<std::shared_ptr<StorageItemViewable>> items;
+    bool empty = true;  ///< Nothing was in storage when it was opened.
 
     void Back() { PopPage(); }
 

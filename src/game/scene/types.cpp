@@ -1,6 +1,7 @@
 #include "game/types.h"
 
 #include "game/scene/animation_players.h"
+#include "game/scene/keep_clear.h"
 #include "game/scene/sprite_layer_controller.h"
 #include "game/scene/tab.h"
 #include "game/scene/timer.h"
@@ -9,5 +10,6 @@
 
 void VSK::RegisterSceneTypes() {
     Register<WorldAnchor, WorldLocator, CameraSizeFitter, WorldSpaceButton, IgnoreUIBlocker>();
+    Register<ClearZone, KeepClear>();
     Register<SingleAnimationPlayable, FrameAnimator, SpriteLayerController, TimerView, TabView, TabItemView>();
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/namespaces.h"
+
+namespace VSK {
+
+/// A piece of the screen's interface that no piece of the world's interface may sit under, while it is shown.
+class ClearZone final : public Component {
+public:
+    static void Describe(Type<ClearZone>& type);
+
+    /// The edge of the screen it stands at; what overlaps it moves away from that edge.
+    enum class Edge { Top, Bottom, Left, Right };
+
+    Edge edge = Edge::Top;
+
+    /// The zones now shown, in the order they were shown.
+    static const std::vector<ClearZone*>& shown() { return shown_; }
+    /// Where it covers the world, or an empty rectangle while it is hidden.
+    Rect WorldBounds() const;
+
+    void OnHostEnable() override;
+    void OnHostDisable() override;
+
+private:
+    static inline std::vector<ClearZone*> shown_;
+};
+
+/// Moves a piece of the world's interface, such as a bubble or a row of buttons, off the screen's edges and out from
+/// under every clear zone, so that it can always be read and tapped. Its own position is where it goes when it fits.
+class KeepClear final : public Component {
+public:
+    static void Describe(Type<KeepClear>& type);
+
+    /// Measures around the shown children rather than its own rectangle.
+    bool children = false;
+    float margin = 12;  ///< Kept from the screen's edges and from the zones, in the interface's units.
+
+    void OnHostEnable() override;
+    void OnHostLateFrame() override;
+
+private:
+    Rect Bounds() const;
+
+    Vec3 home_{0};
+};
+
+}  // namespace VSK
