@@ -203,6 +203,8 @@ TEST(MissionsJourney, ADayIsClaimedAndAnotherComesAfterAnAbsence) {
     for (const auto& mission : day.missions.value()) {
         while (!mission->completed) dynamic_cast<ProgressMission&>(*mission).Progress();
     }
+    player.Wait(0.3);
+    player.Screenshot("missions_ready");
     for (int i = 0; i < day.missions.Count(); ++i) {
         player.Tap("Missions/Claim");
         Collect(player);

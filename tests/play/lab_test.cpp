@@ -55,9 +55,18 @@ TEST(LabJourney, AGoodFusionWithBothSkipsGivesAPlantThatBrews) {
     player.Wait(0.4);
     EXPECT_EQ(GameOf(player).gems, 100 - 3 - 4);
 
-    Fuse(player, "lime", "mint");
+    for (const char* plant : {"lime", "mint"}) {
+        EXPECT_FALSE(player.Sees("Already Unlocked"));
+        player.Tap(LabCard(player, plant));
+        player.Wait(0.4);
+    }
+    EXPECT_TRUE(player.Sees("Already Unlocked")) << "the bench tells before the fusion is tried";
+    player.Tap("LabPage/Infuse");
+    player.Wait(0.4);
     EXPECT_TRUE(player.Sees("Already unlocked!"));
     player.Tap("AlertPage/Ok");
+    player.Wait(0.4);
+    player.Screenshot("lab_known_pair");
     player.Tap("LabPage/Recipes#tab");
     player.Wait(0.2);
     player.Screenshot("lab_recipes");

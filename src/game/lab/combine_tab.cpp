@@ -27,6 +27,7 @@ void CombineTabViewable::Describe(Type<CombineTabViewable>& type) {
     type.Field("resultIcon", &CombineTabViewable::resultIcon, ImageCrewAttribute{});
     type.Field("hasResult", &CombineTabViewable::hasResult, SceneObjectCrewAttribute{});
     type.Field("hasNotResult", &CombineTabViewable::hasNotResult, SceneObjectCrewAttribute{});
+    type.Field("isUnlocked", &CombineTabViewable::isUnlocked, SceneObjectCrewAttribute{});
     type.Field("isIdle", &CombineTabViewable::isIdle, SceneObjectCrewAttribute{});
     type.Field("IsInfusing", &CombineTabViewable::IsInfusing, SceneObjectCrewAttribute{});
     type.Field("isFinished", &CombineTabViewable::isFinished, SceneObjectCrewAttribute{});
@@ -86,6 +87,7 @@ void CombineTabViewable::FollowResult() {
     result.Create([this] { return NameOf(lab.result); }, lab.result);
     hasResult.Create([this] { return lab.result.value() != nullptr; }, lab.result);
     hasNotResult.Create([this] { return !hasResult; }, hasResult);
+    isUnlocked.Create([this] { return hasResult && lab.result.value()->unlocked; }, lab.result);
     resultIcon.Create([this] { return hasResult ? lab.result.value()->config().result->config().icon : nullptr; },
                       hasResult);
 }

@@ -28,6 +28,7 @@ public:
     StateSelector<const Sprite*> resultIcon;
     StateSelector<bool> hasResult;
     StateSelector<bool> hasNotResult;
+    StateSelector<bool> isUnlocked;  ///< The mix makes a plant that has been found already.
     StateSelector<bool> isIdle;
     StateSelector<bool> IsInfusing;
     StateSelector<bool> isFinished;
