@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/chest/treasure_chest.h"
 #include "game/cuelet/cuelet_view.h"
 #include "game/lab/lab.h"
@@ -89,6 +90,20 @@ TEST_F(Guidance, ATargetThatIsDestroyedWhileRaisedIsSkipped) {
     EXPECT_FALSE(player.IsVisible("ScenarioPointer"));
     player.Tap("ScenarioStep/Next");
     EXPECT_TRUE(player.Sees("shelf"));
+}
+
+TEST_F(Guidance, TheRearrangePagesGnomeStepsAsideWhileTheGuideIntroducesANewBuilding) {
+    SkipToTheWelcome();
+    game().scenarioPlayer->Stop();
+    world().AddNewBuildee(dynamic_cast<const BuildeeConfig&>(game().config().GetEntityKey("honey")->config()));
+    player.WaitUntil([&] { return player.Sees("A honey pot!") && player.IsVisible("EditWorldPage"); }, 5);
+    const Graphic& footersGnome = *player.Find("EditWorldPage/Bar/Guide").GetComponent<Graphic>();
+    EXPECT_FALSE(footersGnome.enabled());
+
+    player.Tap("ScenarioStep/Next");
+    player.WaitFrames();
+    EXPECT_TRUE(player.IsVisible("EditWorldPage"));
+    EXPECT_TRUE(footersGnome.enabled());
 }
 
 TEST_F(Guidance, ThePointerLeavesAClosedHintAtOnceForTheNextOldest) {

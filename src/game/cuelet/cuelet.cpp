@@ -9,6 +9,7 @@ void CueletStepConfig::Describe(Type<CueletStepConfig>& type) {
     type.Base<Config>();
     type.Field("message", &CueletStepConfig::message, TextKeyAttribute{});
     type.Field("offset", &CueletStepConfig::offset);
+    type.Field("width", &CueletStepConfig::width);
 }
 
 void Cuelet::AddStep(const CueletStepConfig& stepConfig, CueletStep::Predicate canShow) {

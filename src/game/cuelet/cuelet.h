@@ -22,6 +22,7 @@ public:
 
     std::string message;  ///< A text key; without one there is only the pointer.
     Vec2 offset{0};       ///< Of the message from the pointer.
+    float width = 0;      ///< Of the message's box, for one that must fit beside its target; 0 keeps the usual width.
 };
 
 class CueletStep final : public ThingOf<CueletStepConfig> {

@@ -41,6 +41,7 @@ void CueletManagerView::OnEditorValidate() {
 
 void CueletManagerView::OnViewOpen() {
     dirtyTargets = true;
+    boxSize_ = messageBoxParent->sizeDelta();
     WhileOpen(viewable().manager.cuelets.onChanged.Subscribe([this] {
         const Cuelet* shown = viewable().shownCuelet();
         const auto isCurrent = [this](const auto& step) { return step.get() == currentStep; };
@@ -84,6 +85,7 @@ void CueletManagerView::Point() const {
     hand->SetRotation(currentTarget->transform().rotation());
     if (message->text() != config.message) message->SetText(config.message);
     messageBox->SetActive(!config.message.empty());
+    messageBoxParent->SetSizeDelta(config.width > 0 ? Vec2(config.width, boxSize_.y) : boxSize_);
     PlaceMessage(config.offset);
 }
 

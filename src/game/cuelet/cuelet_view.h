@@ -60,6 +60,7 @@ private:
     void PlaceMessage(Vec2 offset) const;
 
     std::vector<Handle<CueletTarget>> targets_;
+    Vec2 boxSize_{0};  ///< As the template has it.
 };
 
 }  // namespace VSK

@@ -2,6 +2,8 @@
 
 #include "corvane/members/scene_members.h"
 #include "corvane/members/view_members.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 
 namespace VSK {
 
@@ -38,6 +40,26 @@ void ScenarioPlayerViewable::OnContext() {
 std::shared_ptr<ScenarioStepViewable> ScenarioPlayerViewable::MakeStep() const {
     const auto& scenario = player.scenario.value();
     return scenario && scenario->currentStep ? scenario->currentStep.value()->CreateViewable() : nullptr;
+}
+
+void HiddenDuringScenario::Describe(Type<HiddenDuringScenario>& type) {
+    type.Base<Component>();
+}
+
+void HiddenDuringScenario::OnHostEnable() {
+    const auto* overlay = Scene::Current().FindComponent<ScenarioPlayerView>();
+    if (!overlay || !overlay->isOpen()) return;
+    const ScenarioPlayer& player = overlay->viewable().player;
+    scenario_ = player.scenario.onChanged.Subscribe([this, &player] { Follow(player); });
+    Follow(player);
+}
+
+void HiddenDuringScenario::OnHostDisable() {
+    scenario_ = {};
+}
+
+void HiddenDuringScenario::Follow(const ScenarioPlayer& player) {
+    if (auto* picture = object().GetComponent<Graphic>()) picture->SetEnabled(!player.scenario.value());
 }
 
 }  // namespace VSK

@@ -40,4 +40,19 @@ private:
 
 class ScenarioPlayerView final : public ViewOf<ScenarioPlayerViewable> {};
 
+/// Hides the picture on its object while a scenario runs: a second guide on a page, who would stand beside the one
+/// that is talking.
+class HiddenDuringScenario final : public Component {
+public:
+    static void Describe(Type<HiddenDuringScenario>& type);
+
+    void OnHostEnable() override;
+    void OnHostDisable() override;
+
+private:
+    void Follow(const ScenarioPlayer& player);
+
+    Subscription scenario_;
+};
+
 }  // namespace VSK

@@ -5,6 +5,6 @@
 
 void VSK::RegisterScenarioTypes() {
     Register<ScenarioPlayerConfig, SequentialScenarioConfig, SimpleScenarioStepConfig>();
-    Register<ScenarioPlayerView, SimpleScenarioStepView, ScenarioPointerView>();
+    Register<ScenarioPlayerView, SimpleScenarioStepView, ScenarioPointerView, HiddenDuringScenario>();
     Register<CanvasScenarioTarget, SpriteScenarioTarget, MeshRendererScenarioTarget, SpriteLayerScenarioTarget>();
 }
