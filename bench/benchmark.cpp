@@ -62,6 +62,21 @@ double Milliseconds(Engine::FunctionRef<void()> work) {
     return quickest / kCallsPerBatch;
 }
 
+double TimesAsLong(Engine::FunctionRef<void()> work, Engine::FunctionRef<void()> against) {
+    double quickest = std::numeric_limits<double>::infinity();
+    double quickestAgainst = quickest;
+    const auto batchOf = [](Engine::FunctionRef<void()> each) {
+        return MillisecondsOnce([&] {
+            for (int i = 0; i < kCallsPerBatch; ++i) each();
+        });
+    };
+    for (int batch = 0; batch < kBatches; ++batch) {
+        quickest = std::min(quickest, batchOf(work));
+        quickestAgainst = std::min(quickestAgainst, batchOf(against));
+    }
+    return quickest / quickestAgainst;
+}
+
 double Allocations(Engine::FunctionRef<void()> work) {
     const std::size_t before = AllocationCount();
     for (int i = 0; i < kCallsPerBatch; ++i) work();

@@ -26,6 +26,8 @@ double ResidentMegabytes();
 double MillisecondsOnce(Engine::FunctionRef<void()> work);
 /// What one call takes, from the quickest of many batches, since all that a busy machine can do is add to it.
 double Milliseconds(Engine::FunctionRef<void()> work);
+/// The quotient of two such times, measured in turns, so that a busy moment of the machine slows both alike.
+double TimesAsLong(Engine::FunctionRef<void()> work, Engine::FunctionRef<void()> against);
 /// Heap allocations per call.
 double Allocations(Engine::FunctionRef<void()> work);
 

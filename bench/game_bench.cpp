@@ -127,9 +127,9 @@ Figures MeasureGame() {
         MeasureAllocations(garden, figures);
         figures.push_back({"1,000 ticks with their saves, ms", MeasureTicks(garden), 8});
 
-        const auto away = [&](TimeSpan span) { return Milliseconds([&] { garden.game().PassedTime(span); }); };
-        figures.push_back(
-            {"10 years away over 10 minutes away", away(std::chrono::years(10)) / away(std::chrono::minutes(10)), 1.2});
+        const auto away = [&](TimeSpan span) { return [&game = garden.game(), span] { game.PassedTime(span); }; };
+        figures.push_back({"10 years away over 10 minutes away",
+                           TimesAsLong(away(std::chrono::years(10)), away(std::chrono::minutes(10))), 1.2});
     }
     for (const char* button : kPageButtons) {
         figures.push_back({fmt::format("the frame of the first {}, ms", button), MeasureOpening(button), 8});
