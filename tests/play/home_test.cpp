@@ -1,3 +1,4 @@
+#include "engine/ui/input_system.h"
 #include "engine/ui/label.h"
 #include "game/ads/no_ad.h"
 #include "game/buildee/upgradable_buildee.h"
@@ -155,6 +156,34 @@ TEST(HomeJourney, AFullShelfWarnsOnItsOldestCupAndSellsItForHalf) {
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("+50"));
     EXPECT_FALSE(player.Sees("-50%"));
+}
+
+TEST(HomeJourney, TheHalfPriceLabelPassesOverTheGardenButUnderItsButtonsAndUnderDialogs) {
+    Player player;
+    Grow(player, "simple");
+    const World& world = WorldOf(player);
+    const Slot& slot = *world.GetEntities<Buildee>().back()->GetMySlot();
+    TapSlot(player, slot);
+    player.WaitUntil([&] { return world.teas.Count() == 5; });
+    const double before = world.coins;
+    player.WaitUntil([&] { return world.coins > before; });
+    player.Wait(0.3);
+
+    // Held over each in turn, and made to catch taps, so that a hit test says which lies on top.
+    SceneObject& label = player.Find("Sale/Amount");
+    label.GetComponent<Label>()->raycastTarget = true;
+    const auto onTop = [&](SceneObject& below) {
+        label.transform().SetPosition(below.transform().position());
+        player.WaitFrames();
+        const SceneObject* hit = InputSystem::Current().InterfaceAt(player.PlaceOf(below.Path()));
+        return hit && hit->IsSelfOrDescendantOf(label);
+    };
+    const WorldView& view = *player.stage().scene().FindComponent<WorldView>();
+    EXPECT_TRUE(onTop(*view.GetSlotView(slot)->object().Find("TapArea")));
+    EXPECT_FALSE(onTop(player.Find("Cursor/UpgradeFace")));
+    EXPECT_FALSE(onTop(player.Find("CanUpgrade/Upgrade")));
+    player.Tap("OpenSettings");
+    EXPECT_FALSE(onTop(player.Find("SettingsPage/Panel")));
 }
 
 TEST(HomeJourney, TheUpgradeButtonBuysOnceForATapAndUntilTheCoinsRunOutForAHold) {

@@ -7,7 +7,8 @@
 
 namespace VSK {
 
-/// A piece of the screen's interface that no piece of the world's interface may sit under, while it is shown.
+/// A piece of interface, on the screen or in the world, that no piece of the world's interface may sit under, while it
+/// is shown.
 class ClearZone final : public Component {
 public:
     static void Describe(Type<ClearZone>& type);
