@@ -159,17 +159,28 @@ bool Label::WrapAt(float maxWidth) const {
     return splits;
 }
 
-/// Fewer lines never come of a narrower width, so the narrowest that keeps them is found by halving.
+bool Label::EndsWithALoneWord() const {
+    const ShapedText::Line& last = arrangement_.lines.back();
+    const auto letters = shaped_.letters().subspan(last.first, last.end - last.first);
+    return arrangement_.lines.size() > 1 &&
+           std::ranges::none_of(letters, [](const auto& l) { return l.shown == U' '; });
+}
+
+/// Narrower wrapping only ever moves words down, so the widest that brings a word down to a lone last one, or that
+/// would need another line, is found by halving.
 void Label::Balance(float maxWidth) const {
+    if (!EndsWithALoneWord()) return;
     const std::size_t count = arrangement_.lines.size();
-    float fits = maxWidth;
-    float fails = 0;
+    float keeps = maxWidth;
+    float moves = 0;
     for (int step = 0; step < kBalanceSteps; ++step) {
-        const float middle = (fits + fails) / 2;
-        const bool keeps = !WrapAt(middle) && arrangement_.lines.size() == count;
-        (keeps ? fits : fails) = middle;
+        const float middle = (keeps + moves) / 2;
+        const bool unchanged = !WrapAt(middle) && arrangement_.lines.size() == count && EndsWithALoneWord();
+        (unchanged ? keeps : moves) = middle;
     }
-    WrapAt(fits);
+    // A text that would need another line to keep the word company stays as it was.
+    const bool company = !WrapAt(moves) && arrangement_.lines.size() == count && !EndsWithALoneWord();
+    if (!company) WrapAt(maxWidth);
 }
 
 float Label::WidestLine() const {

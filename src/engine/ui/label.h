@@ -24,8 +24,8 @@ public:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
-    /// Wraps into lines of even length: as narrow as the text can be without taking another line, so that no word is
-    /// left alone on the last line.
+    /// Brings a word down from the line above to a last line that would hold one word alone, where the lines need not
+    /// grow in number for it.
     bool balance = false;
     float lineSpacing = 1;
     /// Reads `<color=#rrggbb>` and `</color>`.
@@ -80,7 +80,8 @@ private:
     void ArrangeAt(float size) const;
     /// Wraps at `maxWidth`, in units of the font size, and tells whether a word had to be split.
     bool WrapAt(float maxWidth) const;
-    /// Narrows the wrapping width as far as it goes without another line or a split word.
+    bool EndsWithALoneWord() const;
+    /// Narrows the wrapping width just enough to give a lone last word company, without another line or a split word.
     void Balance(float maxWidth) const;
     float WrappingWidth(float width, float size) const;
     float LineStep(float size) const;

@@ -159,19 +159,22 @@ TEST_F(ViewTest, LabelWrapsShrinksAndReportsOverflow) {
 
 TEST_F(ViewTest, ABalancedLabelLeavesNoWordAloneAndKeepsItsLines) {
     Label& label = *Spawn("{rect: {size: [400, 200]}, components: [{Label: {wrap: true}}]}").GetComponent<Label>();
-    label.SetText("Our bush can do better. Tap it!");
+    const std::string text = "Our bush can do better. Tap it!";
+    label.SetText(text);
     const float lastWord = label.PreferredWidth() - [&] {
         label.SetText("Our bush can do better. Tap");
         return label.PreferredWidth();
     }();
-    label.SetText("Our bush can do better. Tap it!");
+    label.SetText(text);
     label.object().rect()->SetSize({label.PreferredWidth() - lastWord / 2, 200});
+    const auto lineOf = [&](std::string_view word) { return label.CaretPosition(text.find(word)).y; };
     ASSERT_EQ(label.LineCount(), 2);
-    const float greedy = label.WidestLine();
+    ASSERT_LT(lineOf("it!"), lineOf("Tap")) << "greedy wrapping leaves the last word alone";
 
     label.balance = true;
     EXPECT_EQ(label.LineCount(), 2);
-    EXPECT_LT(label.WidestLine(), greedy * 0.7f) << "the two lines share the words";
+    EXPECT_EQ(lineOf("it!"), lineOf("Tap")) << "the last word has company";
+    EXPECT_EQ(lineOf("better."), lineOf("Our")) << "and no more moved down than that";
     EXPECT_FALSE(label.Overflows());
 
     label.SetText("Tea");
