@@ -36,6 +36,21 @@ private:
 
 class LeafView final : public PageViewOf<Leaf> {};
 
+/// Pushes another page as it goes.
+class Farewell final : public Page {
+public:
+    static void Describe(Engine::Type<Farewell>& type) { type.Base<Page>(); }
+
+    Farewell(NavigatorViewable& navigator, std::shared_ptr<Page> next)
+        : navigator_(navigator), next_(std::move(next)) {}
+
+private:
+    void OnPageRemoved() override { navigator_.Push(next_); }
+
+    NavigatorViewable& navigator_;
+    std::shared_ptr<Page> next_;
+};
+
 std::shared_ptr<Leaf> Named(const char* name) {
     return std::make_shared<Leaf>(name);
 }
@@ -111,6 +126,16 @@ TEST_F(NavigatorTest, APageTakesItsChildrenAndThePagesOfItsScopeWithIt) {
     EXPECT_EQ(TakeNotes(), "b removed, a removed, S removed, A removed");
     root->Dispose();
     EXPECT_EQ(TakeNotes(), "D removed");
+    EXPECT_TRUE(navigator->stack.empty());
+}
+
+TEST_F(NavigatorTest, APagePushedWhileTheNavigatorGoesGoesWithIt) {
+    const auto last = Named("L");
+    navigator->Push(std::make_shared<Farewell>(*navigator, last));
+    TakeNotes();
+    root->Dispose();
+    EXPECT_THAT(TakeNotes(), testing::EndsWith("L removed"));
+    EXPECT_FALSE(last->isValid()) << "it keeps no navigator that is gone";
     EXPECT_TRUE(navigator->stack.empty());
 }
 

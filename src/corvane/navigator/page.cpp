@@ -123,7 +123,11 @@ void NavigatorViewable::Pop() {
 }
 
 void NavigatorViewable::PopAll() {
-    for (const auto& page : Pages(stack.value())) HandleRemoval(page);
+    // The hooks of a page that goes may push another, which must go as well rather than keep a navigator that is gone.
+    const auto isLeft = [](const std::shared_ptr<Page>& page) { return !page->removed_; };
+    while (std::ranges::any_of(stack.value(), isLeft)) {
+        for (const auto& page : Pages(stack.value())) HandleRemoval(page);
+    }
     stack.Clear();
     UpdatePages();
 }
