@@ -92,18 +92,16 @@ TEST_F(Guidance, ATargetThatIsDestroyedWhileRaisedIsSkipped) {
     EXPECT_TRUE(player.Sees("shelf"));
 }
 
-TEST_F(Guidance, TheRearrangePagesGnomeStepsAsideWhileTheGuideIntroducesANewBuilding) {
+TEST_F(Guidance, ANewBuildingIsIntroducedOnceTheRearrangePageHasClosed) {
     SkipToTheWelcome();
     game().scenarioPlayer->Stop();
     world().AddNewBuildee(dynamic_cast<const BuildeeConfig&>(game().config().GetEntityKey("honey")->config()));
-    player.WaitUntil([&] { return player.Sees("A honey pot!") && player.IsVisible("EditWorldPage"); }, 5);
-    const Graphic& footersGnome = *player.Find("EditWorldPage/Bar/Guide").GetComponent<Graphic>();
-    EXPECT_FALSE(footersGnome.enabled());
-
-    player.Tap("ScenarioStep/Next");
-    player.WaitFrames();
+    player.Wait(3);
     EXPECT_TRUE(player.IsVisible("EditWorldPage"));
-    EXPECT_TRUE(footersGnome.enabled());
+    EXPECT_FALSE(player.Sees("A honey pot!"));
+
+    player.Tap("EditWorldPage/Close");
+    player.WaitUntil([&] { return player.Sees("A honey pot!"); }, 2);
 }
 
 TEST_F(Guidance, ThePointerLeavesAClosedHintAtOnceForTheNextOldest) {

@@ -33,7 +33,7 @@ TEST(RewardJourney, IconsFlyFromTheDialogAndAllArrive) {
     EXPECT_THAT(FlyingIcons(player), testing::IsEmpty());
 }
 
-TEST(RewardJourney, ASkippedAdPaysNothingAndAWatchedOnePaysAgain) {
+TEST(RewardJourney, ASkippedAdPaysNothingAndOneTapOnTryAgainShowsTheNext) {
     Player player;
     const Game& game = GameOf(player);
     const double gems = game.gems;
@@ -53,8 +53,10 @@ TEST(RewardJourney, ASkippedAdPaysNothingAndAWatchedOnePaysAgain) {
     player.Screenshot("reward_ad_retry");
     EXPECT_EQ(game.gems, gems + 5);
 
+    // One tap asks for the ad, which shows as soon as it has loaded.
     player.Tap("RewardPage/AdButton/Retry");
-    WatchAd(player, "RewardPage/AdButton");
+    player.WaitUntil([&] { return player.CanTap("SampleAd/Reward"); }, 3);
+    player.Tap("SampleAd/Reward");
     player.Wait(0.5);
     EXPECT_EQ(game.gems, gems + 10);
     EXPECT_FALSE(player.Sees("Double it"));
@@ -71,6 +73,12 @@ TEST(RewardJourney, UnderTheNoAdsBenefitDoublingIsTheOnlyClaim) {
 
     player.Tap("RewardPage/AdButton/Show");
     EXPECT_EQ(WorldOf(player).fusion, fusion + 40);
+
+    player.Wait(0.5);
+    WorldOf(player).GiveReward({RewardType::Fusion, 20, true, "gift"}, "test", true);
+    player.Wait(0.5);
+    player.Tap("RewardPage/Claim#close");
+    EXPECT_EQ(WorldOf(player).fusion, fusion + 80);
 }
 
 TEST(ComebackJourney, TimeAwayIsPaidOnceOrDoubledEvenIfTheAdPausesTheGame) {

@@ -3,6 +3,7 @@
 #include "services/network/event_analytics_service.h"
 #include "services/network/network_ad_service.h"
 #include "services/sample/sample_ad_service.h"
+#include "services/types.h"
 #include "tests/support/stage_fixture.h"
 
 namespace ServiceSystem {
@@ -109,6 +110,27 @@ TEST_F(ServiceTest, TheSampleAdLoadsInASecondOrTwoAndCannotShowWithoutItsScreen)
     EXPECT_EQ(failure, "");
     RunSeconds(1.2);
     EXPECT_EQ(failure, "no manager");
+}
+
+TEST_F(ServiceTest, ASampleAdShownOverAnotherSkipsTheFirstAndPaysOnlyTheSecond) {
+    RegisterTypes();
+    Sample::SampleAdService service;
+    service.managerTemplate =
+        Template(
+            "components: [{SampleAdManager: {videoPlayer: Video, panel: Panel, loading: Loading, display: Display}}]\n"
+            "children: [{name: Panel, children: [{name: Loading}, {name: Display, children: [{name: Video}]}]}]")
+            .GetComponent<Sample::SampleAdManager>();
+    service.Init();
+    std::vector<std::string> outcomes;
+    const auto watch = [&](const std::string& name) {
+        service.ShowRewarded(std::make_shared<ServiceAd>("gift", std::string("sample")),
+                             {.onReward = [&, name](const ServiceAdReward&) { outcomes.push_back(name + " paid"); },
+                              .onFailed = [&, name](const ServiceAdError&) { outcomes.push_back(name + " skipped"); }});
+    };
+    watch("first");
+    watch("second");
+    service.manager->Reward();
+    EXPECT_THAT(outcomes, ElementsAre("first skipped", "second paid"));
 }
 
 TEST_F(ServiceTest, AnalyticsReachesTheNetworkInItsOwnCodes) {

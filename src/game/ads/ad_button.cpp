@@ -21,6 +21,8 @@ void AdButtonViewable::Describe(Type<AdButtonViewable>& type) {
     type.Field("isLoaded", &AdButtonViewable::isLoaded, SceneObjectCrewAttribute{});
     type.Field("isNotLoaded", &AdButtonViewable::isNotLoaded, SceneObjectCrewAttribute{});
     type.Field("isNoAd", &AdButtonViewable::isNoAd, SceneObjectCrewAttribute{});
+    type.Field("isFree", &AdButtonViewable::isFree, SceneObjectCrewAttribute{});
+    type.Field("isNotFree", &AdButtonViewable::isNotFree, SceneObjectCrewAttribute{});
     type.Method("Show", &AdButtonViewable::Show, CrewMethodAttribute{});
     type.Method("Retry", &AdButtonViewable::Retry, CrewMethodAttribute{});
 }
@@ -37,12 +39,15 @@ void AdButtonViewable::Ensure(const std::string& key) {
     const bool isNewKey = !isBusy && adKey != key;
     if (isNewKey) adKey = key;
     if (CheckNoAd()) return;
-    if (isNewKey || isNotLoaded) Load();
+    // A button still in its no-ad state has outlived the benefit, and needs an ad from now on.
+    if (isNewKey || isNotLoaded || isNoAd) Load();
 }
 
 bool AdButtonViewable::CheckNoAd() {
     if (!free_ && !noAd_.isActive()) return false;
     Enter(&isNoAd);
+    if (isFree.value() != free_) isFree.SetValue(free_);
+    if (isNotFree.value() == free_) isNotFree.SetValue(!free_);
     return true;
 }
 
@@ -64,8 +69,17 @@ void AdButtonViewable::Load() {
             if (self && self->isBusy) self->Hold(ad);
         },
         [self](const ServiceAdError&) {
-            if (self && self->isBusy) self->Enter(&self->isNotLoaded);
+            if (!self || !self->isBusy) return;
+            self->showWhenLoaded_ = false;
+            self->Enter(&self->isNotLoaded);
         });
+}
+
+void AdButtonViewable::Retry() {
+    // The player has asked for the ad once already. An ad at hand at once is shown from within the load.
+    showWhenLoaded_ = true;
+    Load();
+    if (!isBusy) showWhenLoaded_ = false;
 }
 
 void AdButtonViewable::Hold(const std::shared_ptr<ServiceAd>& ad) {
@@ -78,6 +92,7 @@ void AdButtonViewable::Hold(const std::shared_ptr<ServiceAd>& ad) {
     });
     Enter(&isLoaded);
     Report(AdAction::Loaded, ad->key);
+    if (std::exchange(showWhenLoaded_, false) && !currentViews.empty()) ShowAd();
 }
 
 std::shared_ptr<ServiceAd> AdButtonViewable::TakeAd() {
@@ -87,9 +102,11 @@ std::shared_ptr<ServiceAd> AdButtonViewable::TakeAd() {
 
 void AdButtonViewable::Show() {
     if (IsOwnerGone()) return;
-    free_ = false;
+    const bool wasFree = std::exchange(free_, false);
     if (isLoaded) return ShowAd();
     if (!isNoAd) return;
+    // The benefit may have run out since the button last looked; then this tap only starts loading an ad.
+    if (!wasFree && !noAd_.isActive()) return Load();
     Analytics().NewDesignEvent("no_ad_claimed");
     const auto keepAlive = Share(*this);
     Grant({TakeAd()});

@@ -31,6 +31,9 @@ public:
     State<bool> isLoaded;
     State<bool> isNotLoaded{true};
     State<bool> isNoAd;
+    // Which of the two reasons for no ad holds: a gift from the owner, or the benefit.
+    State<bool> isFree;
+    State<bool> isNotFree{true};
 
     std::string adKey;
     std::vector<AdButtonView*> currentViews;
@@ -45,7 +48,8 @@ public:
     bool CheckNoAd();
     void Load();
     void Show();
-    void Retry() { Load(); }
+    /// Loads again, and shows the ad as soon as it is at hand if the button is still on screen.
+    void Retry();
     /// The next tap is granted without an ad.
     void MakeFree();
 
@@ -65,6 +69,7 @@ private:
     std::shared_ptr<ServiceAd> loadedAd_;
     Subscription adDestroyed_;
     bool free_ = false;
+    bool showWhenLoaded_ = false;
 };
 
 class AdButtonView final : public ViewOf<AdButtonViewable> {

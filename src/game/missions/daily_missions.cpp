@@ -29,12 +29,18 @@ void DailyMissionsConfig::Describe(Type<DailyMissionsConfig>& type) {
 
 void DailyMissionsConfig::OnEditorValidate() {
     RefuseRepeatedKeys(missions);
+    // The first day would be empty, and drawn again at every tick until the roadmap reached a mission.
+    if (std::ranges::none_of(missions, [this](const MissionConfig* kind) { return kind->unlockAt <= unlockAt; })) {
+        throw std::invalid_argument(fmt::format("no mission can be drawn at unlockAt {}", unlockAt));
+    }
 }
 
 void DailyMissions::OnContext() {
     world_ = &World::Of(context());
     const auto isClaimed = [](const auto& mission) { return mission->claimed.value(); };
-    canClaim.Create([=, this] { return !claimed && std::ranges::all_of(missions, isClaimed); }, missions, claimed);
+    // A day without missions has nothing to earn its rewards with.
+    canClaim.Create([=, this] { return !claimed && !missions.empty() && std::ranges::all_of(missions, isClaimed); },
+                    missions, claimed);
 }
 
 void DailyMissions::Tick() {

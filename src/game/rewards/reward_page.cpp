@@ -51,6 +51,8 @@ RewardPage::RewardPage(const Context& worldScope, std::span<const Reward> given,
 
 void RewardPage::Claim() {
     if (!isValid()) return;
+    // Under the no-ads benefit the doubled rewards are the claim, by whichever button the dialog is left.
+    if (adButton && adButton->CheckNoAd()) return adButton->Show();
     for (const auto& row : rewards) ClaimFloaterViewable::Claim(context(), row->reward, RowOf(row->reward.type));
     PopPage();
 }

@@ -27,6 +27,8 @@ public:
     bool showClaim = true;
     bool notShowClaim = false;
 
+    /// Flies the rewards to their counters; under the no-ads benefit it pays them a second time first, as the ad
+    /// button would.
     void Claim();
 
 private:

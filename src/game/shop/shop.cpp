@@ -37,12 +37,12 @@ ShopItem::~ShopItem() = default;
 
 void ShopItem::OnContext() {
     cost = ShopCost::FromString(context(), config().cost);
-    cost->isOnSale = [this] { return !isCoolingDown(); };
+    cost->isOnSale = [this] { return isOnSale(); };
     cost->onPurchased = [this] { _ApplyPurchase(); };
 }
 
 void ShopItem::_ApplyPurchase() {
-    if (isCoolingDown()) return;
+    if (!isOnSale()) return;
     ApplyPurchase();
     leftTime = config().cooldown;
     Game::Of(context()).Save();
@@ -73,6 +73,10 @@ void RewardShopItemConfig::Describe(Type<RewardShopItemConfig>& type) {
 
 std::shared_ptr<Thing> RewardShopItemConfig::CreateThing() const {
     return std::make_shared<RewardShopItem>();
+}
+
+bool RewardShopItem::isWorthSomething() const {
+    return config().reward.Bake(Game::OfWorld(context())).amount > 0;
 }
 
 void RewardShopItem::ApplyPurchase() {

@@ -46,6 +46,9 @@ public:
     int leftTime = 0;  ///< Game ticks until it is on sale again.
 
     bool isCoolingDown() const { return leftTime > 0; }
+    /// An offer that would give nothing now is not sold: an energy pack is worth nothing before the first turbine.
+    virtual bool isWorthSomething() const { return true; }
+    bool isOnSale() const { return !isCoolingDown() && isWorthSomething(); }
 
     void _Tick();
     void PassedTicks(int ticks);
@@ -76,6 +79,9 @@ public:
 
 /// Sells a reward, which the reward dialog then shows.
 class RewardShopItem final : public ShopItemOf<RewardShopItemConfig> {
+public:
+    bool isWorthSomething() const override;
+
 private:
     void ApplyPurchase() override;
 };

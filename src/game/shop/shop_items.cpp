@@ -25,6 +25,7 @@ void ShopItemView::Describe(Type<ShopItemView>& type) {
     type.Field("timer", &ShopItemView::timer);
     type.Field("isTimer", &ShopItemView::isTimer);
     type.Field("isNotTimer", &ShopItemView::isNotTimer);
+    type.Field("isEmpty", &ShopItemView::isEmpty);
 }
 
 void ShopItemView::OnHostFrame() {
@@ -34,8 +35,10 @@ void ShopItemView::OnHostFrame() {
 }
 
 void ShopItemView::ShowState(const ShopItem& item) {
+    const bool isEmptyNow = !item.isCoolingDown() && !item.isWorthSomething();
     isTimer.SetActive(item.isCoolingDown());
-    isNotTimer.SetActive(!item.isCoolingDown());
+    isEmpty.SetActive(isEmptyNow);
+    isNotTimer.SetActive(!item.isCoolingDown() && !isEmptyNow);
     if (item.isCoolingDown()) countdown_.Show(timer, Game::Of(item.context()).TickToTime(item.leftTime));
 }
 

@@ -50,6 +50,7 @@ public:
     TextMember timer;
     SceneObjectMember isTimer;
     SceneObjectMember isNotTimer;
+    SceneObjectMember isEmpty;  ///< Shown in place of the price while the offer would give nothing.
 
     /// A new model of the kind that this view shows.
     virtual std::shared_ptr<ShopItemViewable> GetViewable() const = 0;

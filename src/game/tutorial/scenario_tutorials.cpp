@@ -20,11 +20,25 @@ constexpr double kStreakGapSeconds = 2;
 }  // namespace
 
 void ScenarioTutorial::Play(const ScenarioConfig& scenario) const {
-    game().scenarioPlayer->Play(scenario);
+    if (!waiting_) waiting_ = context().StartTask(PlayWhenFree(&scenario, nullptr));
 }
 
 void ScenarioTutorial::PlayOnce(const ScenarioConfig& scenario, bool& shown) const {
-    if (!std::exchange(shown, true)) Play(scenario);
+    if (!shown && !waiting_) waiting_ = context().StartTask(PlayWhenFree(&scenario, &shown));
+}
+
+bool ScenarioTutorial::IsGuideFree() const {
+    return IsHomeOnTop() && game().viewable->noCutscene && !game().scenarioPlayer->scenario.value();
+}
+
+Task<> ScenarioTutorial::PlayWhenFree(const ScenarioConfig* scenario, bool* shown) const {
+    // By the end of the frame the home page's targets are back in the scene, unless a page has opened meanwhile.
+    do {
+        co_await Until([this] { return IsGuideFree(); });
+        co_await EndOfFrame();
+    } while (!IsGuideFree());
+    if (shown && std::exchange(*shown, true)) co_return;
+    game().scenarioPlayer->Play(*scenario);
 }
 
 Task<> ScenarioTutorial::WaitUntilPlaced(const Buildee& buildee) const {
@@ -60,9 +74,6 @@ void StartupScenarioTutorial::OnContext() {
 }
 
 Task<> StartupScenarioTutorial::Welcome() {
-    co_await EndOfFrame();
-    if (shown) co_return;
-    co_await Until([this] { return game().viewable->noCutscene && IsHomeOnTop(); });
     co_await EndOfFrame();
     PlayOnce(*config().scenario, shown);
 }

@@ -10,15 +10,23 @@ class Buildee;
 class BuildeeEntry;
 class ScenarioConfig;
 
-/// A tutorial that explains something with a scenario.
+/// A tutorial that explains something with a scenario. The guide never talks over a page, a dialog or itself: a
+/// scenario waits until the home page is on top and none other runs.
 class ScenarioTutorial : public Tutorial {
 protected:
+    /// A request while one waits is the same request.
     void Play(const ScenarioConfig& scenario) const;
-    /// Unless `shown` is set, as it is afterwards.
+    /// Unless `shown` is set, as it is once the scenario starts.
     void PlayOnce(const ScenarioConfig& scenario, bool& shown) const;
     /// A building that opens a new area takes a while to reach its slot, and until then there is nothing to show.
     Task<> WaitUntilPlaced(const Buildee& buildee) const;
     Task<> Introduce(std::shared_ptr<Buildee> buildee, const ScenarioConfig* scenario) const;
+
+private:
+    bool IsGuideFree() const;
+    Task<> PlayWhenFree(const ScenarioConfig* scenario, bool* shown) const;
+
+    mutable TaskHandle waiting_;
 };
 
 template <class T>

@@ -87,9 +87,12 @@ void SampleAdService::DoLoadRewarded(const std::string& key, OnLoaded onSucceed,
 
 void SampleAdService::DoShowRewarded(std::shared_ptr<ServiceAd> ad, ShowCallbacks callbacks) {
     if (!manager) return callbacks.onFailed({"no manager"});
+    // The screen holds one ad: one that it still shows is skipped, so that its button does not wait for it forever.
+    const std::function<void()> replaced = std::exchange(manager->error, nullptr);
     manager->Show();
     manager->reward = [onReward = std::move(callbacks.onReward), ad = std::move(ad)] { onReward({ad}); };
     manager->error = [onFailed = std::move(callbacks.onFailed)] { onFailed({"error"}); };
+    if (replaced) replaced();
 }
 
 }  // namespace ServiceSystem::Sample

@@ -60,6 +60,18 @@ TEST_F(AdButtonTest, AFailedLoadOffersARetry) {
     EXPECT_TRUE(button->isLoaded);
 }
 
+TEST_F(AdButtonTest, ARetryOnScreenShowsTheAdOnceItHasLoaded) {
+    Spawn("components: [AdButtonView]").GetComponent<AdButtonView>()->OpenView(button);
+    button->Ensure("unlisted");
+    Answer();
+    log.TakeErrors();
+
+    button->Setup("gift");
+    button->Retry();
+    Answer();
+    EXPECT_TRUE(button->isShowing());
+}
+
 TEST_F(AdButtonTest, ASharedAdIsDroppedByTheOthersAndReloadedOnlyByThoseOnScreen) {
     const auto hidden = MakeButton();
     const auto shown = MakeButton();
@@ -88,6 +100,21 @@ TEST_F(AdButtonTest, AFreeButtonPaysOnceWithoutAnAdAndNoAdsPaysEveryTime) {
     button->Show();
     EXPECT_EQ(rewards, 3);
     EXPECT_THAT(AnalyticsEvents(), ElementsAre("no_ad_claimed", "no_ad_claimed"));
+}
+
+TEST_F(AdButtonTest, ButtonsMadeUnderNoAdsNeedAnAdOnceItRunsOut) {
+    game().noAd->Activate(std::chrono::hours(1));
+    const auto tapped = MakeButton();
+    for (const auto& each : {button, tapped}) each->Ensure("gift");
+    headless.clock.SetUtcNow(game().GetNow() + std::chrono::hours(2));
+
+    button->Ensure();
+    tapped->Show();
+    EXPECT_EQ(rewards, 0);
+    for (const auto& each : {button, tapped}) EXPECT_TRUE(each->isBusy);
+    Answer();
+    tapped->Show();
+    EXPECT_TRUE(tapped->isShowing());
 }
 
 TEST_F(AdButtonTest, AnOwnerThatLeftWhileItsAdLoadedOrPlayedIsNotCalled) {

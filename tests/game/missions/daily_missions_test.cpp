@@ -17,6 +17,7 @@ namespace VSK {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class DailyMissionsTest : public GameTest {
@@ -78,6 +79,21 @@ TEST_F(DailyMissionsTest, TheDaysRewardsNeedEveryClaimAndPayOnce) {
     Restart();
     day().ClaimRewards();
     EXPECT_EQ(game().gems, gems + prize);
+}
+
+TEST_F(DailyMissionsTest, ADayWithoutMissionsPaysNothing) {
+    Start();
+    day().LoadData({.leftTime = 100, .rewards = {0}});
+    const double gems = game().gems;
+    EXPECT_FALSE(day().canClaim);
+    day().ClaimRewards();
+    EXPECT_EQ(game().gems, gems);
+}
+
+TEST_F(DailyMissionsTest, APoolWithNothingToDrawAtTheUnlockIsAContentError) {
+    EXPECT_THAT(ErrorOf("components: [{DailyMissionsConfig: {unlockAt: 4, missions: ['*']}}]\n"
+                        "children: [{name: later, components: [SellTeaMissionConfig], unlockAt: 9, target: 5}]"),
+                HasSubstr("no mission can be drawn at unlockAt 4"));
 }
 
 TEST_F(DailyMissionsTest, ADayDrawsOnlyWhatTheRoadmapHasReachedAndOneRewardOfEachType) {

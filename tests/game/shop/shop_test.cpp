@@ -1,6 +1,7 @@
 #include "game/shop/shop.h"
 
 #include "game/ads/no_ad.h"
+#include "game/buildee/buildee.h"
 #include "game/dialogs/alert_page.h"
 #include "game/shop/shop_cost.h"
 #include "game/shop/shop_items.h"
@@ -91,6 +92,21 @@ TEST_F(ShopTest, AnOfferTakesNoPriceUntilItsCooldownHasRunOutHereOrAway) {
     EXPECT_EQ(Item("coins_medium").leftTime, 0);
     Item("coins_medium").cost->Purchase();
     EXPECT_LT(game().gems, gems);
+}
+
+TEST_F(ShopTest, AnEnergyPackIsNotSoldBeforeTheFirstTurbine) {
+    game().gems.SetValue(1000);
+    ShopItem& pack = Item("energy_medium");
+    EXPECT_FALSE(pack.isOnSale());
+    pack.cost->Purchase();
+    EXPECT_EQ(game().gems, 1000);
+    EXPECT_EQ(pack.leftTime, 0);
+
+    Build("mushroom");
+    EXPECT_TRUE(pack.isOnSale());
+    pack.cost->Purchase();
+    EXPECT_LT(game().gems, 1000);
+    EXPECT_GT(pack.leftTime, 0);
 }
 
 TEST_F(ShopTest, NoAdsStartsAgainWithEachPurchaseAndRunsOutWhileAway) {

@@ -1,7 +1,10 @@
+#include "game/tutorial/tutorial.h"
+
 #include <gmock/gmock.h>
 
 #include "game/cuelet/cuelet.h"
 #include "game/cutscene/cutscene.h"
+#include "game/dialogs/alert_page.h"
 #include "game/editing/edit_world_page.h"
 #include "game/home/best_upgradable.h"
 #include "game/home/home_page.h"
@@ -9,6 +12,7 @@
 #include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
 #include "game/scenario/scenario_player.h"
+#include "game/tutorial/scenario_tutorials.h"
 #include "tests/game/game_fixture.h"
 
 namespace VSK {
@@ -34,10 +38,13 @@ protected:
         return running;
     }
 
+    /// Leaves the frames in which the guide makes sure that it is free to talk.
     void SetCoins(double coins) {
         world().coins.SetValue(coins);
-        RunFrames();
+        RunFrames(kFramesToStart);
     }
+
+    static constexpr int kFramesToStart = 3;
 };
 
 TEST_F(TutorialTest, LettersAreExplainedOnceAndTheFlagIsSavedUnderItsOwnName) {
@@ -58,7 +65,24 @@ TEST_F(TutorialTest, ABuildingIsIntroducedOnlyBackOnTheHomePage) {
     RunSeconds(2);
     EXPECT_FALSE(TakeScenario());
     game().viewable->navigator->Pop<EditWorldPage>();
-    RunFrames();
+    RunFrames(kFramesToStart);
+    EXPECT_TRUE(TakeScenario());
+}
+
+TEST_F(TutorialTest, TheGuideNeverTalksOverItselfOrADialog) {
+    const auto& welcome =
+        dynamic_cast<const StartupScenarioTutorialConfig&>(world().tutorialManager->tutorials.front()->config());
+    game().scenarioPlayer->Play(*welcome.scenario);
+    const std::shared_ptr<Scenario> playing = game().scenarioPlayer->scenario;
+    SetCoins(2400);
+    EXPECT_EQ(game().scenarioPlayer->scenario.value(), playing);
+
+    game().scenarioPlayer->Stop();
+    AlertPage::Show(world().context(), "A dialog", {});
+    RunFrames(kFramesToStart);
+    EXPECT_FALSE(TakeScenario());
+    game().viewable->navigator->Pop<AlertPage>();
+    RunFrames(kFramesToStart);
     EXPECT_TRUE(TakeScenario());
 }
 
@@ -70,6 +94,7 @@ TEST_F(TutorialTest, HoldingIsTaughtOnlyAfterQuickTaps) {
             RunSeconds(gap);
             game().viewable->homePage->bestUpgradable->Upgrade();
         }
+        RunFrames(kFramesToStart);
         return TakeScenario();
     };
     EXPECT_FALSE(tapFourTimes(2.5));
