@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/log.h"
 
 int main(int argc, char** argv) {
     // A save that passes a limit on the size of files is then reported like any full disk, and play goes on.
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
         App::Run(std::get<App::Options>(parsed));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "steepwood: {}\n", error.what());
+        fmt::print(stderr, "steepwood: {}\n", Platform::Log::Printable(error.what()));
         return EXIT_FAILURE;
     }
 }
