@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -9,7 +10,8 @@ namespace Platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The log of the process, which any thread may write to. It goes to the standard error unless a handler is set.
+/// The log of the process, which any thread may write to. It goes to the standard error, one line a record, unless a
+/// handler is set.
 class Log {
 public:
     using Handler = std::function<void(LogLevel, std::string_view)>;
@@ -28,6 +30,9 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view text);
+    /// The text with NUL and every other control character written as an escape such as "\n" or "\x1b", so that text
+    /// from a save, a content file or a server can neither cut a record short nor start one of its own.
+    static std::string Printable(std::string_view text);
     /// Answers the handler that was set before.
     static Handler SetHandler(Handler handler);
 };

@@ -5,8 +5,11 @@
 #include <cstring>
 #include <utility>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/error.h"
 #include "platform/log.h"
@@ -24,12 +27,27 @@ using File = Owned<std::FILE, std::fclose>;
 /// With another program that is reading the file, such as a backup.
 constexpr int kPatienceMilliseconds = 2000;
 
+bool IsRegularFile(int descriptor) {
+    struct stat status{};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 /// The lock lasts as long as the file is open, so it goes with the process however that ends.
 File LockFolder(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    File lock(std::fopen((folder / "prefs.lock").c_str(), "ae"));
-    if (!lock) throw Error(fmt::format("Cannot save in {}: {}", folder.string(), std::strerror(errno)));
+    const fs::path path = folder / "prefs.lock";
+    // Without O_NONBLOCK a pipe in its place would hold the start until something read it.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    File lock(descriptor >= 0 ? fdopen(descriptor, "a") : nullptr);
+    if (!lock || !IsRegularFile(descriptor)) {
+        const int reason = errno;
+        if (descriptor >= 0 && !lock) close(descriptor);
+        if (fs::exists(path, ignored) && !fs::is_regular_file(path, ignored)) {
+            throw Error(fmt::format("Cannot save in {}: {} is not a regular file", folder.string(), path.string()));
+        }
+        throw Error(fmt::format("Cannot save in {}: {}", folder.string(), std::strerror(reason)));
+    }
     if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
         throw Error(fmt::format("Another Steepwood is already running with the garden in {}", folder.string()));
     }

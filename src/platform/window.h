@@ -10,7 +10,8 @@
 
 namespace Platform {
 
-/// The game's window and its input. Closing it, SIGINT and SIGTERM all come as Quit.
+/// The game's window and its input. Closing it, SIGINT and SIGTERM all come as Quit, even one that came before it
+/// opened.
 class Window final : public Keyboard {
 public:
     struct Options {

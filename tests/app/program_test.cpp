@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include "app/folders.h"
@@ -25,6 +26,24 @@ TEST_F(ProgramTest, PlaysInAWindowAndKeepsTheGardenWhenTerminated) {
     EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
     EXPECT_GT(StoredGame()["time"], timeBefore);
     EXPECT_EQ(StoredGame()["worlds"]["garden"]["entities"][0]["key"], "tea_machine");
+}
+
+TEST_F(ProgramTest, AnInterruptAtTheFirstMomentIsAnOrderlyQuitEvenWhereTheParentIgnoresIt) {
+    // Blocked as well as ignored, so that the game has it at once, whenever it starts to listen.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &interrupt, &before);
+    const auto disposition = std::signal(SIGINT, SIG_IGN);
+    Process game = Start();
+    std::signal(SIGINT, disposition);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+
+    kill(game.id(), SIGINT);
+    ASSERT_TRUE(Eventually([&] { return !game.running(); })) << game.Output();
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
 }
 
 TEST_F(ProgramTest, TheFirstCupIsSoldWithTheMouseAndIsInTheSaveAfterTheQuit) {

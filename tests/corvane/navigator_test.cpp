@@ -129,14 +129,35 @@ TEST_F(NavigatorTest, APageTakesItsChildrenAndThePagesOfItsScopeWithIt) {
     EXPECT_TRUE(navigator->stack.empty());
 }
 
-TEST_F(NavigatorTest, APagePushedWhileTheNavigatorGoesGoesWithIt) {
+TEST_F(NavigatorTest, APagePushedWhileTheNavigatorGoesIsRefused) {
     const auto last = Named("L");
     navigator->Push(std::make_shared<Farewell>(*navigator, last));
     TakeNotes();
     root->Dispose();
-    EXPECT_THAT(TakeNotes(), testing::EndsWith("L removed"));
+    EXPECT_EQ(TakeNotes(), "");
     EXPECT_FALSE(last->isValid()) << "it keeps no navigator that is gone";
+    EXPECT_FALSE(last->hasContext());
     EXPECT_TRUE(navigator->stack.empty());
+}
+
+TEST_F(NavigatorTest, APushOntoANavigatorWhoseScopeIsDisposedLeavesNothingThatCallsItLater) {
+    const auto scope = root->AppendToContext();
+    auto closed = scope->Put(std::make_shared<NavigatorViewable>());
+    const auto handle = closed->navigatorContext;
+    scope->Dispose();
+
+    const auto late = closed->Push(Named("A"));
+    const auto throughHandle = handle->PushDialog(Named("B"));
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_TRUE(closed->stack.empty());
+    EXPECT_FALSE(late->isValid() || late->hasContext() || throughHandle->hasContext());
+
+    closed.reset();
+    RunFrames(1);
+    EXPECT_FALSE(handle->navigator);
+    EXPECT_EQ(handle->Push(Named("C"))->hasContext(), false);
+    root->Dispose();
+    EXPECT_EQ(TakeNotes(), "");
 }
 
 TEST_F(NavigatorTest, TheBackKeyPopsOneTopPageThatHasASibling) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "app/folders.h"
 #include "tests/support/scratch_folder.h"
@@ -52,12 +53,23 @@ protected:
         return samples;
     }
 
-    /// A 440 Hz sine at half of full scale, for two seconds.
-    std::filesystem::path Tone() const {
-        const auto file = scratch.path / "tone.ogg";
-        const std::string command = "sox -n -r 44100 -c 2 " + file.string() + " synth 2 sine 440 gain -6.02";
+    /// A 440 Hz sine at half of full scale, for two seconds, or as long as a tune; it may start at its peak.
+    std::filesystem::path Tone(int seconds = 2, int phasePercent = 0) const {
+        const auto file = scratch.path / fmt::format("tone{}.ogg", seconds);
+        const std::string command = fmt::format("sox -n -r 44100 -c 2 {} synth {} sine 440 0 {} gain -6.02",
+                                                file.string(), seconds, phasePercent);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return file;
+    }
+
+    /// The tone itself steps by at most 2 pi 440 / 44100 of its height from one sample to the next; a cut, by up to
+    /// all of it.
+    float LargestStep() const {
+        const std::vector<float> samples = Recorded();
+        float largest = 0;
+        for (std::size_t i = 2; i < samples.size(); ++i)
+            largest = std::max(largest, std::abs(samples[i] - samples[i - 2]));
+        return largest;
     }
 
     LogRecorder log;
@@ -126,15 +138,24 @@ TEST_F(AudioDeviceTest, AStoppedVoiceFadesOutRatherThanClicks) {
         EXPECT_FALSE(device->IsPlaying(voice));
         WaitForMore(0.2);
     }
+    EXPECT_LT(LargestStep(), 0.5f * 0.08f);
+}
 
-    // The tone itself steps by at most 2 pi 440 / 44100 of its height from one sample to the next; a cut, by up to all
-    // of it.
-    const std::vector<float> samples = Recorded();
-    float largestStep = 0;
-    for (std::size_t i = 2; i < samples.size(); ++i) {
-        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 2]));
+TEST_F(AudioDeviceTest, ATuneFadesInAndGlidesWhenItsVolumeChangesOrItStops) {
+    const auto tune = Tone(61, 25);
+    const auto device = Open();
+    const auto voice = device->Play(tune, 1, true);
+    for (const float volume : {0.0f, 1.0f, 0.0f, 1.0f}) {
+        WaitForMore(0.3);
+        device->SetVolume(voice, volume);
     }
-    EXPECT_LT(largestStep, 0.5f * 0.08f);
+    WaitForMore(0.3);
+    device->Stop(voice);
+    EXPECT_FALSE(device->IsPlaying(voice));
+    WaitForMore(0.2);
+    EXPECT_LT(LargestStep(), 0.5f * 0.08f);
+    const std::vector<float> samples = Recorded();
+    EXPECT_TRUE(std::all_of(samples.end() - 4410, samples.end(), [](float sample) { return sample == 0; }));
 }
 
 TEST_F(AudioDeviceTest, UnreadableFileIsReportedOnce) {

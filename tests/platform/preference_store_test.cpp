@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +140,22 @@ TEST_F(PreferenceStoreTest, FolderInUseOrUnwritableIsRefusedByName) {
     // Permissions would not stop root, but a file in place of a folder stops everyone.
     EXPECT_THAT([&] { PreferenceStore inFile(file / "data"); },
                 ThrowsMessage<Error>(HasSubstr("Cannot save in " + file.string())));
+}
+
+TEST_F(PreferenceStoreTest, ALockThatIsNotAFileIsRefusedByNameRatherThanWaitedOn) {
+    const std::filesystem::path lock = folder / "prefs.lock";
+    const auto refused = ThrowsMessage<Error>(HasSubstr(lock.string() + " is not a regular file"));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    {
+        const int reader = open(lock.c_str(), O_RDONLY | O_NONBLOCK);
+        EXPECT_THAT([&] { PreferenceStore withReader(folder); }, refused);
+        close(reader);
+    }
+    EXPECT_THAT([&] { PreferenceStore alone(folder); }, refused);
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);
+    EXPECT_THAT([&] { PreferenceStore onFolder(folder); }, refused);
 }
 
 }  // namespace

@@ -145,6 +145,18 @@ TEST_F(Overlay, TheConsoleKeepsTheNewestRecords) {
     EXPECT_THAT(console.bottomText->text(), testing::StartsWith("17\n"));
 }
 
+TEST_F(Overlay, TheConsoleShowsControlCharactersAsEscapes) {
+    using namespace std::string_literals;
+    OpenTab("Console");
+    player.Tap("Console/Clear");
+    Log::Warning("{}", "tea\0leaves\nwarning: forged"s);
+    player.WaitFrames(2);
+    const std::string shown = R"(tea\x00leaves\nwarning: forged)";
+    EXPECT_EQ(player.Find("Row/Message").GetComponent<Label>()->text(), shown);
+    player.Tap("Row/Select");
+    EXPECT_THAT(player.TextOf("BottomText"), testing::StartsWith(shown + "\n\n"));
+}
+
 TEST_F(Overlay, ASettingSurvivesARestart) {
     const auto stored = [&] { return player.host().prefs.GetString("-debugger-settings"); };
     OpenTab("Settings");

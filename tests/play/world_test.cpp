@@ -55,6 +55,18 @@ TEST(WorldJourney, TheCameraFollowsDragWheelAndPinchWithinItsBounds) {
     player.Screenshot("world_top_right");
 }
 
+TEST(WorldJourney, AViewLargerThanTheBoundsRestsOnTheirRightAndBottomEdges) {
+    Player player;
+    const Vec3 low = player.Find("BottomLeft").transform().position();
+    player.Find("TopRight").transform().SetPosition(low + Vec3(2, 2, 0));
+    const Camera& camera = *Camera::Main();
+    for (int frame = 0; frame < 4; ++frame) {
+        player.WaitFrames(1);
+        EXPECT_NEAR(camera.WorldBounds().max.x, low.x + 2, 0.01) << "frame " << frame;
+        EXPECT_NEAR(camera.WorldBounds().min.y, low.y, 0.01) << "frame " << frame;
+    }
+}
+
 TEST(WorldJourney, BubblesStayClearOfTheButtonsWhereverTheCameraGoes) {
     Player player;
     World& world = WorldOf(player);

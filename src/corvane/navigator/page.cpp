@@ -78,7 +78,8 @@ int NavigatorViewable::IndexOf(const Page& page) const {
 
 void NavigatorViewable::Add(int index, const std::shared_ptr<Page>& page, Context* parentContext, Page* parent,
                             bool asDialog) {
-    if (IndexOf(*page) >= 0) return;
+    // A page pushed then would join some scope above, and outlive the navigator it names.
+    if (Closed() || IndexOf(*page) >= 0) return;
     RefuseSecondPush(*page);
     page->isDialog_ = asDialog;
     page->parent_ = parent;
@@ -97,7 +98,7 @@ void NavigatorViewable::Start(const std::shared_ptr<Page>& page, Context& parent
 
 std::shared_ptr<Page> NavigatorViewable::Replace(Page& page, const std::shared_ptr<Page>& newPage) {
     const int index = IndexOf(page);
-    if (index < 0 || IndexOf(*newPage) >= 0) return nullptr;
+    if (Closed() || index < 0 || IndexOf(*newPage) >= 0) return nullptr;
     RefuseSecondPush(*newPage);
     const std::shared_ptr<Page> old = stack[index];
     Context& parentContext = old->hasContext() ? *old->context().parent() : context();
@@ -140,7 +141,7 @@ void NavigatorViewable::PopAll(Engine::FunctionRef<bool(Page&)> predicate) {
 
 void NavigatorViewable::HandleRemoval(std::shared_ptr<Page> page) {
     if (std::exchange(page->removed_, true)) return;
-    page->myNavigator_ = nullptr;
+    page->myNavigator_ = {};
     page->isOpen_ = false;
     page->isTop_ = false;
     if (page->hasContext()) page->context().Dispose();

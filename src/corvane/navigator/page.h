@@ -26,8 +26,9 @@ public:
     bool isOpen() const { return isOpen_; }
     /// The last page of the stack, or one of its ancestors.
     bool isTop() const { return isTop_; }
-    bool isValid() const { return myNavigator_ != nullptr; }
-    NavigatorViewable* myNavigator() const { return myNavigator_; }
+    bool isValid() const { return static_cast<bool>(myNavigator_); }
+    /// Null once the page is removed, or once its navigator is gone.
+    NavigatorViewable* myNavigator() const { return myNavigator_.get(); }
     Page* parent() const { return parent_.get(); }
     /// Counted from the bottom of the whole stack.
     int order() const { return order_; }
@@ -92,7 +93,7 @@ private:
         return nullptr;
     }
 
-    NavigatorViewable* myNavigator_ = nullptr;
+    Engine::Handle<NavigatorViewable> myNavigator_;
     Engine::Handle<Page> parent_;
     int order_ = 0;
     bool isDialog_ = false;
@@ -121,7 +122,8 @@ public:
     Engine::Event<> onStackChanged;
 
     /// The page's scope goes below `parentContext`, or else below the navigator's. A page that is in the stack stays as
-    /// it is; one that was removed earlier throws before anything changes.
+    /// it is; one that was removed earlier throws before anything changes. Once the navigator's scope is disposed
+    /// nothing is pushed, and the page stays invalid.
     template <PageClass T>
     std::shared_ptr<T> Push(std::shared_ptr<T> page, Context* parentContext = nullptr, Page* parent = nullptr) {
         return Insert(stack.Count(), std::move(page), parentContext, parent);
@@ -140,7 +142,8 @@ public:
         return page;
     }
 
-    /// Answers null, changing nothing, unless `page` is in the stack and `newPage` is not.
+    /// Answers null, changing nothing, unless `page` is in the stack and `newPage` is not, and the navigator's scope is
+    /// live.
     std::shared_ptr<Page> Replace(Page& page, const std::shared_ptr<Page>& newPage);
 
     /// Its children go first.
@@ -196,6 +199,7 @@ private:
     std::vector<Page*> Among(const Page* parent) const { return GetStack(parent); }
 
     int IndexOf(const Page& page) const;
+    bool Closed() const { return hasContext() && context().disposed(); }
     void Add(int index, const std::shared_ptr<Page>& page, Context* parentContext, Page* parent, bool asDialog);
     void Start(const std::shared_ptr<Page>& page, Context& parentContext);
     void HandleRemoval(std::shared_ptr<Page> page);
@@ -205,18 +209,20 @@ private:
     bool IsOnTopPath(const Page& page) const;
 };
 
-/// Pushes pages relative to one place in the page tree and the scope tree.
+/// Pushes pages relative to one place in the page tree and the scope tree. Once its navigator is gone it pushes
+/// nothing, and answers the page as it was given.
 class NavigatorContext final : public Engine::Object {
 public:
     NavigatorContext(NavigatorViewable& stackOwner, Context& scope, Page* parentPage)
         : navigator(stackOwner), context(scope), parent(parentPage) {}
     explicit NavigatorContext(Page& page)
-        : navigator(*page.myNavigator()), context(page.context()), parent(page.parent()), myPage(page) {}
+        : navigator(page.myNavigator()), context(page.context()), parent(page.parent()), myPage(page) {}
 
     /// The handle of the innermost page around the scope, or else the navigator's own.
     static NavigatorContext& Of(const Context& scope) { return scope.Require<NavigatorContext>(); }
 
-    NavigatorViewable& navigator;
+    Engine::Handle<NavigatorViewable> navigator;
+    /// The navigator's scope or the page's, which each keeps for as long as it lives.
     Context& context;
     Engine::Handle<Page> parent;
     Engine::Handle<Page> myPage;
@@ -228,7 +234,7 @@ public:
     }
     template <PageClass T>
     std::shared_ptr<T> Push(std::shared_ptr<T> page, Page* parentPage) {
-        return navigator.Push(std::move(page), &context, parentPage);
+        return navigator ? navigator->Push(std::move(page), &context, parentPage) : page;
     }
     template <PageClass T>
     std::shared_ptr<T> PushDialog(std::shared_ptr<T> page) {
@@ -236,7 +242,7 @@ public:
     }
     template <PageClass T>
     std::shared_ptr<T> PushDialog(std::shared_ptr<T> page, Page* parentPage) {
-        return navigator.PushDialog(std::move(page), &context, parentPage);
+        return navigator ? navigator->PushDialog(std::move(page), &context, parentPage) : page;
     }
 
     /// As a child of this handle's page.

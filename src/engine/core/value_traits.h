@@ -205,15 +205,30 @@ struct ValueTraits<std::optional<V>> {
     }
 };
 
+/// What an item of a list points at, if it is a pointer or a Handle.
+template <class V>
+struct ReferenceTarget {
+    using Type = std::remove_cv_t<std::remove_pointer_t<V>>;
+    static constexpr bool kIsReference = std::is_pointer_v<V>;
+};
+
+template <class T>
+struct ReferenceTarget<Handle<T>> {
+    using Type = std::remove_cv_t<T>;
+    static constexpr bool kIsReference = true;
+};
+
 template <Readable V>
     requires(!std::is_same_v<V, bool>)
 struct ValueTraits<std::vector<V>> {
     static void Read(std::vector<V>& values, const DataNode& node, ReadContext& context) {
-        using Target = std::remove_cv_t<std::remove_pointer_t<V>>;
+        using Target = typename ReferenceTarget<V>::Type;
         values.clear();
         for (const DataNode& item : node.AsList()) {
-            if constexpr (std::is_pointer_v<V> && Referable<Target>) {
-                for (Object* each : context.ResolveAll(item, TypeOf<Target>())) values.push_back(static_cast<V>(each));
+            if constexpr (ReferenceTarget<V>::kIsReference && Referable<Target>) {
+                for (Object* each : context.ResolveAll(item, TypeOf<Target>())) {
+                    values.push_back(static_cast<Target*>(each));
+                }
             } else {
                 ReadValue(values.emplace_back(), item, context);
             }

@@ -115,13 +115,17 @@ void GamePageView::AdvanceMove() {
     if (progress >= 1) move_.reset();
 }
 
-/// A view that is larger than the bounds keeps to their right and bottom edges.
+/// A view that is larger than the bounds rests on their right and bottom edges. It is told by its size, not by which
+/// edge sticks out, since once it rests on one edge it sticks out over the other.
 void GamePageView::ClampCamera() const {
     const Rect seen = cam->cam()->WorldBounds();
-    const Vec2 under = glm::min(seen.min - Vec2(a->position()), 0.0f);
-    const Vec2 over = glm::max(seen.max - Vec2(b->position()), 0.0f);
-    const Vec3 correction(over.x > 0 ? over.x : under.x, under.y < 0 ? under.y : over.y, 0);
-    cameraAnchor->SetLocalPosition(cameraAnchor->localPosition() - correction);
+    const Vec2 low(a->position());
+    const Vec2 high(b->position());
+    const bool wide = seen.max.x - seen.min.x >= high.x - low.x;
+    const bool tall = seen.max.y - seen.min.y >= high.y - low.y;
+    const float dx = wide || seen.max.x > high.x ? seen.max.x - high.x : std::min(seen.min.x - low.x, 0.0f);
+    const float dy = tall || seen.min.y < low.y ? seen.min.y - low.y : std::max(seen.max.y - high.y, 0.0f);
+    cameraAnchor->SetLocalPosition(cameraAnchor->localPosition() - Vec3(dx, dy, 0));
 }
 
 }  // namespace VSK

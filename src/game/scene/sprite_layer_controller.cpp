@@ -30,10 +30,10 @@ void SpriteLayerController::OnEditorValidate() {
 }
 
 void SpriteLayerController::Build() const {
-    const auto shown = [](const SpriteRenderer* sprite) { return sprite->object().activeSelf(); };
+    const auto shown = [](const Handle<SpriteRenderer>& sprite) { return sprite && sprite->object().activeSelf(); };
     const auto count = static_cast<float>(std::ranges::count_if(sprites, shown));
     float place = 0;
-    for (SpriteRenderer* sprite : sprites) {
+    for (const Handle<SpriteRenderer>& sprite : sprites) {
         if (!shown(sprite)) continue;
         sprite->sortingOrder = sortingOrder;
         Transform& layer = sprite->transform();

@@ -11,7 +11,8 @@ class SpriteRenderer;
 
 namespace VSK {
 
-/// Gives a stack of sprites one sorting order, and spreads them over a range of depth.
+/// Gives a stack of sprites one sorting order, and spreads them over a range of depth. Sprites that are hidden or gone
+/// are left out.
 class SpriteLayerController final : public Component {
 public:
     static void Describe(Type<SpriteLayerController>& type);
@@ -22,7 +23,7 @@ public:
     /// Fills `sprites` from this object's children, then from those of each of `parents`.
     bool _fetch = false;
     std::vector<Transform*> parents;
-    std::vector<SpriteRenderer*> sprites;
+    std::vector<Handle<SpriteRenderer>> sprites;
 
     void Build() const;
 

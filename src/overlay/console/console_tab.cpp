@@ -160,7 +160,8 @@ void ConsoleTab::SelectLog(std::int64_t index) {
     if (logs_.empty() || index < logs_.front()->index || index > logs_.back()->index) return;
     const JotwellLogger::Log& log = logs_[index - logs_.front()->index]->log;
     selectedLogIndex_ = index;
-    bottomText->SetText(WithTagsAsText(log.message) + "\n\n<color=#CCCCCC>" + log.GetStackMessage(true) + "</color>");
+    bottomText->SetText(WithTagsAsText(Platform::Log::Printable(log.message)) + "\n\n<color=#CCCCCC>" +
+                        log.GetStackMessage(true) + "</color>");
     items->MarkDirty();
 }
 
@@ -192,7 +193,7 @@ void ConsoleLogListItem::Select() {
 void ConsoleLogListItem::Setup() {
     MemberBinder::Bind(*this);
     const ConsoleLog& record = **data();
-    message.SetText(Excerpt(record.log.message));
+    message.SetText(Excerpt(Platform::Log::Printable(record.log.message)));
     stackTrace.SetText(Excerpt(record.log.GetStackMessage(true)));
     background0.SetActive(*index() % 2 == 0);
     background1.SetActive(*index() % 2 == 1);

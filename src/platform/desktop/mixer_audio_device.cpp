@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <span>
 
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include "platform/audio_device.h"
 #include "platform/desktop/sdl.h"
@@ -20,7 +23,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
-/// The mixer streams one file at a time, so only the tune may be this long.
+/// A sound this long is decoded as it plays rather than kept decoded, which would take 10 MB a minute.
 constexpr double kStreamedFromSeconds = 60;
 /// Every sound is mixed at this share of its volume, so that a crowd of them can add up past full scale without
 /// clipping; the limiter on the mix gives the share back, and holds what is too loud under the ceiling.
@@ -30,10 +33,6 @@ constexpr float kGlideSamples = 256;
 /// Long enough for the mixer to play a stopped voice's glide down to silence.
 constexpr int kStopMilliseconds = 80;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
 /// The volume of one channel, which the game sets and the mixer's thread follows, sample by sample.
 struct ChannelGain {
     std::atomic<float> target{0};
@@ -41,16 +40,112 @@ struct ChannelGain {
     float current = 0;              ///< The mixer's thread's own.
 };
 
-/// A channel effect, run on the channel's samples before they are mixed.
-void ApplyGain(int /*channel*/, void* stream, int bytes, void* data) {
-    auto& gain = *static_cast<ChannelGain*>(data);
+std::span<std::int16_t> SamplesOf(void* stream, int bytes) {
+    return {static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)};
+}
+
+void Glide(ChannelGain& gain, std::span<std::int16_t> samples) {
     if (gain.jump.exchange(false)) gain.current = gain.target * kHeadroom;
     const float target = gain.target * kHeadroom;
     const float step = kHeadroom / kGlideSamples;
-    const std::span samples(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
     for (std::int16_t& sample : samples) {
         gain.current += std::clamp(target - gain.current, -step, step);
         sample = static_cast<std::int16_t>(std::lround(sample * gain.current));
+    }
+}
+
+/// A channel effect, run on the channel's samples before they are mixed.
+void ApplyGain(int /*channel*/, void* stream, int bytes, void* data) {
+    Glide(*static_cast<ChannelGain*>(data), SamplesOf(stream, bytes));
+}
+
+/// A sound too long to keep decoded, such as the tune: it is decoded as the mixer plays it, and has a glide of its
+/// own, which also fades it in.
+class Stream {
+public:
+    Stream(const std::filesystem::path& file, int rate, int channels, bool loop) : loop_(loop) {
+        if (ov_fopen(file.c_str(), &file_) != 0) return;
+        opened_ = true;
+        const vorbis_info* format = ov_info(&file_, -1);
+        converter_.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(format->channels),
+                                            static_cast<int>(format->rate), AUDIO_S16SYS, static_cast<Uint8>(channels),
+                                            rate));
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream() {
+        if (opened_) ov_clear(&file_);
+    }
+
+    bool open() const { return converter_ != nullptr; }
+
+    ChannelGain gain;
+    /// Set by the game; it ends once it has glided to silence.
+    std::atomic<bool> stopping{false};
+    /// Set on the mixer's thread.
+    std::atomic<bool> finished{false};
+
+    /// On the mixer's thread: adds what comes next to the mix.
+    void MixInto(std::span<std::int16_t> mix) {
+        const auto bytes = static_cast<int>(mix.size_bytes());
+        while (!ended_ && SDL_AudioStreamAvailable(converter_.get()) < bytes) Decode();
+        samples_.assign(mix.size(), 0);
+        const int got = SDL_AudioStreamGet(converter_.get(), samples_.data(), bytes);
+        Glide(gain, samples_);
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            mix[i] = static_cast<std::int16_t>(std::clamp(mix[i] + samples_[i], -32768, 32767));
+        }
+        if ((ended_ && got < bytes) || (stopping && gain.current == 0)) finished = true;
+    }
+
+private:
+    void Decode() {
+        std::array<char, 4096> decoded{};
+        int section = 0;
+        const long got =
+            ov_read(&file_, decoded.data(), decoded.size(), SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (got > 0) {
+            SDL_AudioStreamPut(converter_.get(), decoded.data(), static_cast<int>(got));
+            emptySinceStart_ = false;
+            return;
+        }
+        // A hole in the file is skipped; an end begins the loop again, unless there was nothing to loop.
+        if (got == OV_HOLE) return;
+        if (got == 0 && loop_ && !emptySinceStart_ && ov_pcm_seek(&file_, 0) == 0) {
+            emptySinceStart_ = true;
+            return;
+        }
+        ended_ = true;
+        SDL_AudioStreamFlush(converter_.get());
+    }
+
+    OggVorbis_File file_{};
+    bool opened_ = false;
+    Owned<SDL_AudioStream, SDL_FreeAudioStream> converter_;
+    const bool loop_;
+    bool ended_ = false;
+    bool emptySinceStart_ = true;
+    std::vector<std::int16_t> samples_;
+};
+
+/// What the mixer's thread plays of the streams.
+struct Streams {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Stream>> playing;
+    std::atomic<bool> paused{false};
+};
+
+/// Takes the place of the mixer's own music, which changes its volume in one step at the start of a buffer.
+void MixStreams(void* data, Uint8* stream, int bytes) {
+    auto& streams = *static_cast<Streams*>(data);
+    const std::scoped_lock lock(streams.mutex);
+    for (const auto& each : streams.playing) {
+        // A resume glides in again.
+        if (streams.paused) {
+            each->gain.current = 0;
+        } else if (!each->finished) {
+            each->MixInto(SamplesOf(stream, bytes));
+        }
     }
 }
 
@@ -59,28 +154,36 @@ void LimitMix(void* limiter, Uint8* stream, int bytes) {
         {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
-Limiter::Options LimiterFor(bool open) {
+/// What the mixer puts out.
+struct MixFormat {
     int rate = kSampleRate;
     int channels = 2;
+};
+
+MixFormat FormatOf(bool open) {
+    MixFormat mix;
     Uint16 format = 0;
-    if (open) Mix_QuerySpec(&rate, &format, &channels);
-    return {.makeUp = 1 / kHeadroom, .sampleRate = rate, .channels = channels};
+    if (open) Mix_QuerySpec(&mix.rate, &format, &mix.channels);
+    return mix;
 }
 
 class MixerAudioDevice final : public AudioDevice {
 public:
     MixerAudioDevice()
         : open_(audio_ && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0),
-          limiter_(LimiterFor(open_)) {
+          spec_(FormatOf(open_)),
+          limiter_({.makeUp = 1 / kHeadroom, .sampleRate = spec_.rate, .channels = spec_.channels}) {
         if (!open_) return;
         Mix_AllocateChannels(kChannels);
         Mix_SetPostMix(LimitMix, &limiter_);
+        Mix_HookMusic(MixStreams, &streams_);
     }
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override {
-        sounds_.clear();
         if (open_) Mix_CloseAudio();
+        streams_.playing.clear();
+        sounds_.clear();
         Mix_Quit();
     }
 
@@ -100,7 +203,7 @@ public:
     void SetVolume(Voice voice, float volume) override {
         if (!IsPlaying(voice)) return;
         if (voice == streamVoice_) {
-            Mix_VolumeMusic(MixerVolume(volume * kHeadroom));
+            stream_->gain.target = volume;
         } else {
             gains_[ChannelOf(voice)].target = volume;
         }
@@ -109,7 +212,9 @@ public:
     void Stop(Voice voice) override {
         if (!IsPlaying(voice)) return;
         if (voice == streamVoice_) {
-            Mix_HaltMusic();
+            stream_->gain.target = 0;
+            stream_->stopping = true;
+            streamVoice_ = 0;
             return;
         }
         // The channel glides to silence, and is free again once the mixer has played that.
@@ -121,27 +226,24 @@ public:
 
     bool IsPlaying(Voice voice) const override {
         if (voice == 0) return false;
-        if (voice == streamVoice_) return Mix_PlayingMusic() != 0;
+        if (voice == streamVoice_) return !stream_->finished;
         return ChannelOf(voice) < kChannels && Mix_Playing(ChannelOf(voice)) != 0;
     }
 
     void SetPaused(bool paused) override {
         paused_ = paused;
         paused ? Mix_Pause(-1) : Mix_Resume(-1);
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        streams_.paused = paused;
     }
 
 private:
     struct Sound {
         Owned<Mix_Chunk, Mix_FreeChunk> samples;
-        Owned<Mix_Music, Mix_FreeMusic> stream;
+        std::filesystem::path streamed;
     };
 
     Voice Start(const Sound& sound, float volume, bool loop) {
-        if (sound.stream) {
-            Mix_VolumeMusic(MixerVolume(volume * kHeadroom));
-            return streamVoice_ = Mix_PlayMusic(sound.stream.get(), loop ? -1 : 1) == 0 ? ++lastVoice_ : 0;
-        }
+        if (!sound.streamed.empty()) return StartStream(sound.streamed, volume, loop);
         const int channel = Mix_GroupAvailable(-1);
         if (!sound.samples || channel < 0) return 0;
         ChannelGain& gain = gains_[channel];
@@ -156,27 +258,45 @@ private:
         return voices_[channel] = ++lastVoice_;
     }
 
+    Voice StartStream(const std::filesystem::path& file, float volume, bool loop) {
+        auto stream = std::make_shared<Stream>(file, spec_.rate, spec_.channels, loop);
+        if (!stream->open()) return 0;
+        stream->gain.target = volume;
+        {
+            const std::scoped_lock lock(streams_.mutex);
+            std::erase_if(streams_.playing, [](const auto& each) { return each->finished.load(); });
+            streams_.playing.push_back(stream);
+        }
+        stream_ = std::move(stream);
+        return streamVoice_ = ++lastVoice_;
+    }
+
     int ChannelOf(Voice voice) const { return static_cast<int>(std::ranges::find(voices_, voice) - voices_.begin()); }
 
     const Sound& Load(const std::filesystem::path& file) {
         const auto [entry, added] = sounds_.try_emplace(file.native());
         Sound& sound = entry->second;
         if (!added) return sound;
-        if (SoundLength(file) >= kStreamedFromSeconds) {
-            sound.stream.reset(Mix_LoadMUS(file.c_str()));
-        } else {
+        if (SoundLength(file) < kStreamedFromSeconds) {
             sound.samples.reset(Mix_LoadWAV(file.c_str()));
+            if (!sound.samples) Log::Error("Cannot play {}: {}", file.string(), Mix_GetError());
+        } else if (Stream(file, spec_.rate, spec_.channels, false).open()) {
+            sound.streamed = file;
+        } else {
+            Log::Error("Cannot play {}: it is not Ogg Vorbis", file.string());
         }
-        if (!sound.stream && !sound.samples) Log::Error("Cannot play {}: {}", file.string(), Mix_GetError());
         return sound;
     }
 
     SdlSubsystem audio_{SDL_INIT_AUDIO};
     bool open_;
+    MixFormat spec_;
     Limiter limiter_;
     std::array<ChannelGain, kChannels> gains_;
     std::map<std::string, Sound> sounds_;
     std::array<Voice, kChannels> voices_{};
+    Streams streams_;
+    std::shared_ptr<Stream> stream_;  ///< The newest.
     Voice streamVoice_ = 0;
     Voice lastVoice_ = 0;
     bool paused_ = false;

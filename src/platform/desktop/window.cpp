@@ -1,7 +1,6 @@
 #include "platform/window.h"
 
 #include <algorithm>
-#include <csignal>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -11,6 +10,7 @@
 
 #include "platform/desktop/sdl_gpu.h"
 #include "platform/error.h"
+#include "platform/quit_signals.h"
 
 namespace Platform {
 
@@ -65,9 +65,8 @@ Uint32 VideoWithHints(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // SDL turns these into a quit event only while they have their default action, which a shell's "&" changes.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // Before SDL starts, so that it leaves the signals to us.
+    QuitSignals::Catch();
     return SDL_INIT_VIDEO;
 }
 
@@ -93,6 +92,20 @@ SDL_Window* OpenWindow(const SdlSubsystem& video, const Window::Options& options
 }
 
 }  // namespace
+
+/// Turns the requests of SIGINT and SIGTERM into SDL's quit events while it lives.
+class QuitForwarding {
+public:
+    QuitForwarding() {
+        QuitSignals::Forward([] {
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+    }
+    QuitForwarding(const QuitForwarding&) = delete;
+    QuitForwarding& operator=(const QuitForwarding&) = delete;
+    ~QuitForwarding() { QuitSignals::Forward(nullptr); }
+};
 
 struct Window::Native {
     explicit Native(const Options& options)
@@ -196,6 +209,7 @@ struct Window::Native {
     SdlSubsystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     SdlGpu gpu;
+    QuitForwarding quitSignals;  ///< After the rest, so that a quit that waits for the window finds its events ready.
     std::vector<std::optional<SDL_FingerID>> fingers;
     std::chrono::steady_clock::time_point frameDue;
     bool paused = false;

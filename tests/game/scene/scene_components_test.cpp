@@ -1,0 +1,41 @@
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/scene/sprite_layer_controller.h"
+#include "game/types.h"
+#include "tests/support/stage_fixture.h"
+
+namespace {
+
+using namespace VSK;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+class SceneComponentsTest : public StageTest {
+protected:
+    SceneComponentsTest() { VSK::RegisterSceneTypes(); }
+};
+
+TEST_F(SceneComponentsTest, SpriteLayersSpreadTheShownSpritesAndSkipThoseThatAreGone) {
+    SceneObject& stack = Spawn(R"({
+        components: [{SpriteLayerController: {start: 0, end: 1, sortingOrder: 7, sprites: [A, B, C, D, E]}}],
+        children: [{name: A, components: [SpriteRenderer]}, {name: B, active: false, components: [SpriteRenderer]},
+                   {name: C, components: [SpriteRenderer]}, {name: D, components: [SpriteRenderer]},
+                   {name: E, components: [SpriteRenderer]}]})");
+    const auto depths = [&] {
+        std::vector<float> each;
+        for (const char* name : {"A", "C", "E"}) each.push_back(stack.Find(name)->transform().localPosition().z);
+        return each;
+    };
+    RunFrames(1);
+    EXPECT_THAT(depths(), ElementsAre(FloatEq(0), FloatEq(0.25f), FloatEq(0.75f)));
+
+    stack.Find("D")->Destroy();
+    RunFrames(1);
+    auto& layers = *stack.GetComponent<SpriteLayerController>();
+    layers.sortingOrder = 9;
+    layers.Build();
+    EXPECT_THAT(depths(), ElementsAre(FloatEq(0), FloatEq(1 / 3.0f), FloatEq(2 / 3.0f)));
+    EXPECT_EQ(stack.Find("E")->GetComponent<SpriteRenderer>()->sortingOrder, 9);
+}
+
+}  // namespace
