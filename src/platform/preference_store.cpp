@@ -86,6 +86,22 @@ public:
 
     bool Delete(std::string_view key) { return Change(delete_.get(), key); }
 
+    std::optional<std::size_t> Copy(std::string_view from, std::string_view to) {
+        BindText(copy_.get(), 2, from);
+        if (!Change(copy_.get(), to)) return std::nullopt;
+        std::size_t bytes = 0;
+        Read(to, [&](sqlite3_stmt* row) { bytes = sqlite3_column_bytes(row, 0); });
+        return bytes;
+    }
+
+    bool Same(std::string_view key, std::string_view other) {
+        BindText(same_.get(), 1, key);
+        BindText(same_.get(), 2, other);
+        const bool same = sqlite3_step(same_.get()) == SQLITE_ROW && sqlite3_column_int(same_.get(), 0) == 1;
+        sqlite3_reset(same_.get());
+        return same;
+    }
+
     void Flush() {
         const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (result != SQLITE_OK) Log::Error("Cannot flush the save to the disk: {}", sqlite3_errstr(result));
@@ -112,6 +128,11 @@ private:
         prepare(select_, "SELECT value FROM prefs WHERE key = ?1");
         prepare(replace_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
+        // Through SQL, so that the value keeps its type and every byte, whatever it is.
+        prepare(copy_,
+                "INSERT INTO prefs(key, value) SELECT ?1, value FROM prefs WHERE key = ?2"
+                " ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        prepare(same_, "SELECT (SELECT value FROM prefs WHERE key = ?1) IS (SELECT value FROM prefs WHERE key = ?2)");
         return result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1 ? SQLITE_READONLY : result;
     }
 
@@ -125,6 +146,8 @@ private:
         select_.reset();
         replace_.reset();
         delete_.reset();
+        copy_.reset();
+        same_.reset();
         db_.reset();
     }
 
@@ -143,6 +166,8 @@ private:
     Statement select_;
     Statement replace_;
     Statement delete_;
+    Statement copy_;
+    Statement same_;
     bool failing_ = false;
 };
 
@@ -161,9 +186,11 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string value(defaultValue);
     database_->Read(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        value.assign(text, sqlite3_column_bytes(row, 0));
+        const int type = sqlite3_column_type(row, 0);
+        if (type != SQLITE_TEXT && type != SQLITE_BLOB) return;
+        // Asked for as bytes, the text is left exactly as it was stored.
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+        value.assign(bytes ? bytes : "", sqlite3_column_bytes(row, 0));
     });
     return value;
 }
@@ -197,6 +224,14 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) {
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
     return database_->Delete(key);
+}
+
+std::optional<std::size_t> PreferenceStore::CopyKey(std::string_view from, std::string_view to) {
+    return database_->Copy(from, to);
+}
+
+bool PreferenceStore::HoldSame(std::string_view key, std::string_view other) const {
+    return database_->Same(key, other);
 }
 
 void PreferenceStore::Flush() {

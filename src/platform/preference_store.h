@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform {
 
 /// Small values kept between runs. A write survives a kill as soon as it returns; one that fails is logged, answers
-/// false and leaves the last good value. A key that holds another type reads as the default.
+/// false and leaves the last good value. Text also reads a value stored as bytes; a key that holds another type reads
+/// as the default.
 class PreferenceStore {
 public:
     /// Kept in memory only.
@@ -27,6 +30,12 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool DeleteKey(std::string_view key);
+
+    /// Puts what `from` holds under `to` too, byte for byte and of the same type. Answers the bytes copied, which is 0
+    /// when `from` holds nothing, or nothing when the copy could not be written.
+    std::optional<std::size_t> CopyKey(std::string_view from, std::string_view to);
+    /// Whether both keys hold the same value, of the same type.
+    bool HoldSame(std::string_view key, std::string_view other) const;
 
     /// Makes what was written survive a power cut too.
     void Flush();

@@ -5,11 +5,16 @@
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/other_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace VSK {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 std::vector<std::string> KeysOf(const Json& object) {
     std::vector<std::string> keys;
@@ -157,6 +162,66 @@ TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
 
     EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), "first");
     EXPECT_EQ(headless.prefs.GetString("maingame.damaged2"), "second");
+}
+
+/// Made before the game, which keeps its save in it.
+struct DataFolder {
+    ScratchFolder scratch;
+};
+
+/// A save in a file that the player can reach with SQLite's own shell as well.
+class SaveByHandTest : private DataFolder, public GameTest {
+protected:
+    SaveByHandTest() : GameTest(scratch.path) { Start(); }
+
+    /// The text as the blob that readfile() makes of a file holding it.
+    static std::string AsBlob(std::string_view text) {
+        std::string literal = "x'";
+        for (const unsigned char byte : text) literal += fmt::format("{:02x}", byte);
+        return literal + "'";
+    }
+
+    OtherProgram shell{scratch.path / "prefs.sqlite3"};
+};
+
+TEST_F(SaveByHandTest, ASaveRestoredAsABlobLoadsAsItsText) {
+    world().coins.SetValue(1234);
+    Restart();
+    shell.Store("maingame", AsBlob(StoredText()));
+
+    Start();
+
+    EXPECT_EQ(world().coins, 1234);
+    EXPECT_EQ(shell.Describe("maingame.damaged1"), "none");
+}
+
+TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
+    const std::pair<std::string, bool> values[] = {
+        {AsBlob("{\"gems\": \xff\xfe"), true},
+        {AsBlob(std::string("{\0}", 3)), true},
+        {"42", true},
+        {"0.5", true},
+        {"x''", false},
+        {"''", false},
+        {"NULL", false},
+    };
+    for (const auto& [value, worthKeeping] : values) {
+        SCOPED_TRACE(value);
+        headless.prefs.DeleteKey("maingame.damaged1");
+        shell.Store("maingame", value);
+        const std::string before = shell.Describe("maingame");
+        log.warnings.clear();
+
+        Start();
+        Tick();
+
+        EXPECT_EQ(shell.Describe("maingame.damaged1"), before);
+        EXPECT_EQ(world().coins, 300);
+        const bool saidKept = std::ranges::any_of(log.warnings, [](const std::string& line) {
+            return line.find("kept under 'maingame.damaged1'") != std::string::npos;
+        });
+        EXPECT_EQ(saidKept, worthKeeping);
+    }
 }
 
 }  // namespace
