@@ -181,6 +181,7 @@ private:
     Task<> ShowNewArea(Area* area, Buildee* buildee);
     void LoadEntities(std::span<const EntityData> records);
     void LoadTeas(const WorldData& data);
+    void DropExtraTeaMachines();
 
     Game* game_ = nullptr;
 };

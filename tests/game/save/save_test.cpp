@@ -155,6 +155,29 @@ TEST_F(SaveTest, ADamagedDocumentKeepsWhatCanBeKept) {
     }
 }
 
+TEST_F(SaveTest, ASecondTeaMachineStoredOrOnASlotIsLeftOut) {
+    for (const bool onASlot : {false, true}) {
+        SCOPED_TRACE(onASlot ? "on a slot" : "stored");
+        Json damaged = good;
+        Json& garden = damaged["worlds"]["garden"];
+        Json extra = good[Json::json_pointer(EntityAt("tea_machine"))];
+        extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
+        garden["entities"].push_back(extra);
+        if (onASlot) {
+            Json& slots = garden["areas"]["home_glade"]["slots"];
+            (*std::ranges::find_if(slots, [](const Json& slot) { return slot["id"] == -1; }))["id"] = extra["id"];
+        }
+
+        StartFrom(damaged.dump());
+
+        EXPECT_EQ(world().GetEntities<TeaMachine>().size(), 1);
+        EXPECT_THAT(world().GetStoredBuildees(), testing::IsEmpty());
+        EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
+        EXPECT_THAT(log.warnings, Contains(HasSubstr("tea machine")));
+        ExpectSoundAfterARestart();
+    }
+}
+
 TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
     StartFrom("first");
     headless.prefs.SetString("maingame", "second");
