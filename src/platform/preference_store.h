@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -10,10 +11,27 @@
 namespace Platform {
 
 /// Small values kept between runs. A write survives a kill as soon as it returns; one that fails is logged, answers
-/// false and leaves the last good value. Text also reads a value stored as bytes; a key that holds another type reads
-/// as the default.
+/// false and leaves the last good value. Another program may hold the file for a while, such as a player's SQLite shell
+/// in a transaction: a write then answers false at once, and WasBusy says why, unless a Patience lets it wait. Text
+/// also reads a value stored as bytes; a key that holds another type reads as the default.
 class PreferenceStore {
 public:
+    /// While it lives, reads and writes wait for another program that holds the file, up to `longest` in all; one that
+    /// is still refused then is logged. Reads always wait so long, since what is stored must not seem missing.
+    class Patience {
+    public:
+        static constexpr std::chrono::milliseconds kLongest{2000};
+
+        explicit Patience(PreferenceStore& store, std::chrono::milliseconds longest = kLongest);
+        Patience(const Patience&) = delete;
+        Patience& operator=(const Patience&) = delete;
+        ~Patience();
+
+    private:
+        PreferenceStore& store_;
+        std::chrono::steady_clock::time_point before_;
+    };
+
     /// Kept in memory only.
     PreferenceStore();
     /// Kept in the folder's "prefs.sqlite3"; a damaged one is moved aside. Throws an Error when the folder cannot be
@@ -30,6 +48,8 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool DeleteKey(std::string_view key);
+    /// Whether the last write was refused because another program held the file; it may well succeed later.
+    bool WasBusy() const;
 
     /// Puts what `from` holds under `to` too, byte for byte and of the same type. Answers the bytes copied, which is 0
     /// when `from` holds nothing, or nothing when the copy could not be written.

@@ -6,6 +6,7 @@ namespace VSK {
 
 void DataLoaderBase::Delete() {
     dirtyData_ = false;
+    waiting_.reset();
     prefs_->DeleteKey(key_);
 }
 
@@ -29,10 +30,20 @@ bool DataLoaderBase::CopyDamaged() {
     }
 }
 
-void DataLoaderBase::Write(const std::string& text) {
+void DataLoaderBase::Write(std::string text) {
+    waiting_.reset();
     damageUncopied_ = damageUncopied_ && !CopyDamaged();
     const bool failed = damageUncopied_ || !prefs_->SetString(key_, text);
+    // Waiting on the main thread would stop the game; the other program lets go sooner or later.
+    if (failed && prefs_->WasBusy()) {
+        waiting_ = std::move(text);
+        return;
+    }
     if (!std::exchange(failing_, failed) && failed) onWriteFailed.Raise();
+}
+
+void DataLoaderBase::WriteWaiting() {
+    if (waiting_) Write(*std::move(waiting_));
 }
 
 }  // namespace VSK

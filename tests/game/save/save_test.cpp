@@ -197,12 +197,13 @@ class SaveByHandTest : private DataFolder, public GameTest {
 protected:
     SaveByHandTest() : GameTest(scratch.path) { Start(); }
 
-    /// The text as the blob that readfile() makes of a file holding it.
-    static std::string AsBlob(std::string_view text) {
-        std::string literal = "x'";
-        for (const unsigned char byte : text) literal += fmt::format("{:02x}", byte);
-        return literal + "'";
+    static std::string Hex(std::string_view bytes) {
+        std::string hex;
+        for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+        return hex;
     }
+    /// The text as the blob that readfile() makes of a file holding it.
+    static std::string AsBlob(std::string_view text) { return "x'" + Hex(text) + "'"; }
 
     OtherProgram shell{scratch.path / "prefs.sqlite3"};
 };
@@ -245,6 +246,40 @@ TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
         });
         EXPECT_EQ(saidKept, worthKeeping);
     }
+}
+
+TEST_F(SaveByHandTest, ASaveThatFindsTheStoreHeldWaitsForItWithoutStoppingTheGame) {
+    shell.Store("maingame", "'damaged'");
+    shell.Hold();
+    Start();
+    world().coins.SetValue(1234);
+    game().Save();
+
+    const auto start = std::chrono::steady_clock::now();
+    Tick(30);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("kept under"))));
+    shell.Release();
+    Tick();
+
+    EXPECT_EQ(shell.Describe("maingame.damaged1"), "text " + Hex("damaged"));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("kept under 'maingame.damaged1'")));
+    EXPECT_EQ(Json::parse(StoredText())["worlds"]["garden"]["coins"], 1234);
+}
+
+TEST_F(SaveByHandTest, PausingWaitsABoundedTimeForTheStoreAndSaysSoIfItGivesUp) {
+    world().coins.SetValue(1234);
+    shell.Hold();
+
+    const auto start = std::chrono::steady_clock::now();
+    stage.SetPaused(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Gave up saving 'maingame'")));
+    shell.Release();
+    stage.SetPaused(false);
+    Tick();
+
+    EXPECT_EQ(Json::parse(StoredText())["worlds"]["garden"]["coins"], 1234);
 }
 
 }  // namespace
