@@ -38,6 +38,7 @@ Figures MeasureStart();
 /// Prints the pacing table as well.
 Figures MeasurePacing();
 Figures MeasureSoak();
+Figures MeasureStore();
 
 /// MeasureStart runs this program again with this option and a data folder, or with "" for a bare window.
 constexpr std::string_view kStartOption = "--start";

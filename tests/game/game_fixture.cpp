@@ -7,7 +7,7 @@
 
 namespace VSK {
 
-GameTest::GameTest() {
+GameTest::GameTest(const std::optional<std::filesystem::path>& dataFolder) : StageTest(dataFolder) {
     App::RegisterTypes();
     Instantiate(stage.content().Load("templates/scenes/managers"));
 }

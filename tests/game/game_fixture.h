@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace VSK {
 /// tested by the journeys in tests/play.
 class GameTest : public StageTest {
 protected:
-    GameTest();
+    /// Without a folder, the save stays in memory.
+    explicit GameTest(const std::optional<std::filesystem::path>& dataFolder = std::nullopt);
 
     /// Starts the game from whatever is stored, in place of a running one, which is not saved first.
     void Start(const std::string& mainFields = {});

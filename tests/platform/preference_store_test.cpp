@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/error.h"
+#include "tests/support/other_program.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stage_fixture.h"
 
@@ -123,6 +125,39 @@ TEST_F(PreferenceStoreTest, FullDiskLeavesTheLastGoodValueAndSavingRecovers) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot save 'garden'")));
     EXPECT_EQ(prefs.GetString("garden"), "good");
     EXPECT_TRUE(prefs.SetString("garden", large));
+}
+
+TEST_F(PreferenceStoreTest, AWriteThatFindsTheFileHeldAnswersAtOnceUnlessPatientForABoundedTime) {
+    using std::chrono::milliseconds;
+    PreferenceStore prefs(folder);
+    prefs.SetString("garden", "good");
+    OtherProgram shell(file);
+    shell.Hold();
+    const auto took = [](auto write) {
+        const auto start = std::chrono::steady_clock::now();
+        write();
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+
+    EXPECT_LT(took([&] { EXPECT_FALSE(prefs.SetString("garden", "new")); }), milliseconds(100));
+    EXPECT_TRUE(prefs.WasBusy());
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Another program holds the save; 'garden'")));
+    EXPECT_EQ(prefs.GetString("garden"), "good");
+    const auto patiently = [&] {
+        const PreferenceStore::Patience patience(prefs, milliseconds(200));
+        return prefs.SetString("garden", "new");
+    };
+    EXPECT_GE(took([&] { EXPECT_FALSE(patiently()); }), milliseconds(200));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Gave up saving 'garden'")));
+
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(milliseconds(50));
+        shell.Release();
+    });
+    EXPECT_TRUE(patiently());
+    letGo.join();
+    EXPECT_FALSE(prefs.WasBusy());
+    EXPECT_EQ(prefs.GetString("garden"), "new");
 }
 
 TEST_F(PreferenceStoreTest, FullDiskAtTheStartIsNotTakenForDamage) {

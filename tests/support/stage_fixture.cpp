@@ -20,6 +20,9 @@ Engine::Stage::Options ShippedContent() {
     return {.contentFolder = App::DefaultContentFolder(), .bakedFolder = App::BakedFolder(), .seed = 1};
 }
 
+StageTest::StageTest(const std::optional<std::filesystem::path>& dataFolder)
+    : headless(Platform::HeadlessHost::Options{.dataFolder = dataFolder}) {}
+
 const Engine::SceneObject& StageTest::Template(std::string yaml) {
     const std::string name = "templates/sample" + std::to_string(++samples_);
     stage.content().AddFile(name + ".yaml", std::move(yaml));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,9 @@ Engine::Stage::Options ShippedContent();
 class StageTest : public testing::Test {
 protected:
     static constexpr double kFrameTime = 1.0 / 60;
+
+    /// Without a folder, the preferences stay in memory; in one, another program can reach them.
+    explicit StageTest(const std::optional<std::filesystem::path>& dataFolder = std::nullopt);
 
     /// Builds a template from text, as the file "templates/sample<n>.yaml".
     const Engine::SceneObject& Template(std::string yaml);

@@ -14,6 +14,7 @@ namespace {
 constexpr double kFixedStep = 1.0 / 50;
 /// Fixed steps further behind than this are dropped, so that a stall cannot feed itself.
 constexpr double kLongestFixedBacklog = 0.25;
+using Patience = Platform::PreferenceStore::Patience;
 }  // namespace
 
 Stage::Stage(Platform::Host& host, Options options)
@@ -77,12 +78,15 @@ void Stage::RunFixedSteps() {
 void Stage::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     if (!paused) lastClockReading_ = host_.clock.Seconds();
+    // What is saved on the way out may wait a little for another program that holds the store; no frame is due.
+    const Patience patience(host_.prefs, paused ? Patience::kLongest : std::chrono::milliseconds::zero());
     for (const auto& system : systems_) system->Pause(paused);
     scene_.Broadcast([&](Component& component) { component.OnHostPause(paused); });
     if (paused) host_.prefs.Flush();
 }
 
 void Stage::Quit() {
+    const Patience patience(host_.prefs);
     scene_.Broadcast([](Component& component) { component.OnHostQuit(); });
     host_.prefs.Flush();
 }

@@ -78,6 +78,8 @@ public:
     void Frame();
 
     bool paused() const { return paused_; }
+    /// Pausing flushes the preferences. It and Quit let what they write wait a bounded time for another program that
+    /// holds the preferences, where a frame would not wait at all.
     void SetPaused(bool paused);
     /// Tells the components of an orderly quit, and flushes the preferences.
     void Quit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,9 @@ public:
     std::string GetKey(Key key) const { return baseKey + std::string(key); }
     bool HasKey(Key key) const { return store_.HasKey(GetKey(key)); }
     bool DeleteKey(Key key) { return store_.DeleteKey(GetKey(key)); }
+    std::optional<std::size_t> CopyKey(Key from, Key to) { return store_.CopyKey(GetKey(from), GetKey(to)); }
+    bool HoldSame(Key key, Key other) const { return store_.HoldSame(GetKey(key), GetKey(other)); }
+    bool WasBusy() const { return store_.WasBusy(); }
 
     std::string GetString(Key key, Key defaultValue = {}) const { return store_.GetString(GetKey(key), defaultValue); }
     int GetInt(Key key, int defaultValue = 0) const { return store_.GetInt(GetKey(key), defaultValue); }

@@ -27,7 +27,9 @@ public:
     void KeepDamaged(std::span<const std::string> problems);
 
 protected:
-    void Write(const std::string& text);
+    /// A text that finds the store held by another program waits, for WriteWaiting on a later tick.
+    void Write(std::string text);
+    void WriteWaiting();
 
     AppPrefs* prefs_ = nullptr;
     std::string key_;
@@ -38,6 +40,7 @@ private:
 
     bool damageUncopied_ = false;
     bool failing_ = false;
+    std::optional<std::string> waiting_;
 };
 
 /// One JSON document under one preference key.
@@ -63,9 +66,9 @@ public:
 
     void Save() { Write(Extensions::ToJson(data)); }
 
-    /// Writes if a save was asked for since the last write.
+    /// Writes if a save was asked for since the last write, or if the last one still waits for the store.
     void Update() {
-        if (!std::exchange(dirtyData_, false)) return;
+        if (!std::exchange(dirtyData_, false)) return WriteWaiting();
         if (snapshot) data = snapshot();
         Save();
     }

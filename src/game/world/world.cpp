@@ -6,6 +6,8 @@
 #include "game/numbers/number.h"
 #include "game/save/game_data.h"
 #include "game/save/keyed_records.h"
+#include "game/tea/tea_machine.h"
+#include "game/world/area.h"
 
 namespace VSK {
 
@@ -132,6 +134,7 @@ void World::LoadData(const WorldData& data) {
     LoadEntities(data.entities);
     LoadTeas(data);
     LoadByKey(areas, data.areas, context());
+    DropExtraTeaMachines();
 }
 
 void World::LoadEntities(std::span<const EntityData> records) {
@@ -155,6 +158,23 @@ void World::LoadEntities(std::span<const EntityData> records) {
     }
     // Whether each one is activated is known only now.
     entities.Changed();
+}
+
+/// A world has one tea machine: the first that stands on a slot, or else the first of all.
+void World::DropExtraTeaMachines() {
+    const std::vector<TeaMachine*> machines = GetEntities<TeaMachine>();
+    if (machines.size() < 2) return;
+    const auto placed = std::ranges::find_if(machines, [this](const TeaMachine* each) { return IsPlaced(*each); });
+    const TeaMachine* kept = placed == machines.end() ? machines.front() : *placed;
+    for (TeaMachine* machine : machines) {
+        if (machine == kept) continue;
+        SaveRepairs::Of(context()).Note(fmt::format("tea machine {} is one too many", machine->id()));
+        for (const auto& area : areas) {
+            while (Slot* slot = area->GetSlot(machine)) slot->buildee.SetValue(nullptr);
+        }
+        machine->context().Dispose();
+        entities.Remove(Share(*machine));
+    }
 }
 
 void World::LoadTeas(const WorldData& data) {

@@ -104,7 +104,7 @@ public:
 
     /// Adds to a balance, which stays finite.
     static void Earn(State<double>& balance, double amount);
-    /// Only with `showPage` is there a dialog, a sound and a save.
+    /// Asks for a save; only with `showPage` is there a dialog and a sound.
     void GiveRewards(std::span<const Reward> rewards, std::string_view source, bool showPage);
     void GiveReward(const Reward& reward, std::string_view source, bool showPage);
     void GiveRewardCoin(double amount, std::string_view source);
@@ -120,7 +120,7 @@ public:
 
     double GetComebackCoin(int ticks) const;
     double GetComebackEnergy(int ticks) const;
-    /// Does nothing for more time than has built up.
+    /// Does nothing for more time than has built up; what it pays, it asks to save.
     void ClaimComeback(TimeSpan time, int multiplier);
 
     /// The activated one whose next level is cheapest, or null.
@@ -181,6 +181,7 @@ private:
     Task<> ShowNewArea(Area* area, Buildee* buildee);
     void LoadEntities(std::span<const EntityData> records);
     void LoadTeas(const WorldData& data);
+    void DropExtraTeaMachines();
 
     Game* game_ = nullptr;
 };

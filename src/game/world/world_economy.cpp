@@ -106,10 +106,11 @@ void World::GiveRewards(std::span<const Reward> rewards, std::string_view source
         Analytics().NewResourceEvent(ResourceFlowType::Source, CurrencyOf(reward.type), reward.GetNormalizedAmount(),
                                      "reward", source);
     }
+    // Also when doubled, so that a kill a moment later keeps what was paid.
+    game_->Save();
     if (!showPage) return;
     game_->viewable->navigatorContext().PushDialog(
         std::make_shared<RewardPage>(context(), rewards, std::string(source)));
-    game_->Save();
     AudioManager::PlayUI(config().audioReward);
 }
 
@@ -175,6 +176,7 @@ void World::ClaimComeback(TimeSpan time, int multiplier) {
     Earn(coins, GetComebackCoin(ticks) * multiplier);
     Earn(energy, GetComebackEnergy(ticks) * multiplier);
     comebackTime.SetValue(comebackTime.value() - time);
+    game_->Save();
 }
 
 IUpgradable* World::GetBestUpgradable() const {

@@ -5,11 +5,16 @@
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/other_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace VSK {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 std::vector<std::string> KeysOf(const Json& object) {
     std::vector<std::string> keys;
@@ -150,6 +155,29 @@ TEST_F(SaveTest, ADamagedDocumentKeepsWhatCanBeKept) {
     }
 }
 
+TEST_F(SaveTest, ASecondTeaMachineStoredOrOnASlotIsLeftOut) {
+    for (const bool onASlot : {false, true}) {
+        SCOPED_TRACE(onASlot ? "on a slot" : "stored");
+        Json damaged = good;
+        Json& garden = damaged["worlds"]["garden"];
+        Json extra = good[Json::json_pointer(EntityAt("tea_machine"))];
+        extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
+        garden["entities"].push_back(extra);
+        if (onASlot) {
+            Json& slots = garden["areas"]["home_glade"]["slots"];
+            (*std::ranges::find_if(slots, [](const Json& slot) { return slot["id"] == -1; }))["id"] = extra["id"];
+        }
+
+        StartFrom(damaged.dump());
+
+        EXPECT_EQ(world().GetEntities<TeaMachine>().size(), 1);
+        EXPECT_THAT(world().GetStoredBuildees(), testing::IsEmpty());
+        EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
+        EXPECT_THAT(log.warnings, Contains(HasSubstr("tea machine")));
+        ExpectSoundAfterARestart();
+    }
+}
+
 TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
     StartFrom("first");
     headless.prefs.SetString("maingame", "second");
@@ -157,6 +185,101 @@ TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
 
     EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), "first");
     EXPECT_EQ(headless.prefs.GetString("maingame.damaged2"), "second");
+}
+
+/// Made before the game, which keeps its save in it.
+struct DataFolder {
+    ScratchFolder scratch;
+};
+
+/// A save in a file that the player can reach with SQLite's own shell as well.
+class SaveByHandTest : private DataFolder, public GameTest {
+protected:
+    SaveByHandTest() : GameTest(scratch.path) { Start(); }
+
+    static std::string Hex(std::string_view bytes) {
+        std::string hex;
+        for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+        return hex;
+    }
+    /// The text as the blob that readfile() makes of a file holding it.
+    static std::string AsBlob(std::string_view text) { return "x'" + Hex(text) + "'"; }
+
+    OtherProgram shell{scratch.path / "prefs.sqlite3"};
+};
+
+TEST_F(SaveByHandTest, ASaveRestoredAsABlobLoadsAsItsText) {
+    world().coins.SetValue(1234);
+    Restart();
+    shell.Store("maingame", AsBlob(StoredText()));
+
+    Start();
+
+    EXPECT_EQ(world().coins, 1234);
+    EXPECT_EQ(shell.Describe("maingame.damaged1"), "none");
+}
+
+TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
+    const std::pair<std::string, bool> values[] = {
+        {AsBlob("{\"gems\": \xff\xfe"), true},
+        {AsBlob(std::string("{\0}", 3)), true},
+        {"42", true},
+        {"0.5", true},
+        {"x''", false},
+        {"''", false},
+        {"NULL", false},
+    };
+    for (const auto& [value, worthKeeping] : values) {
+        SCOPED_TRACE(value);
+        headless.prefs.DeleteKey("maingame.damaged1");
+        shell.Store("maingame", value);
+        const std::string before = shell.Describe("maingame");
+        log.warnings.clear();
+
+        Start();
+        Tick();
+
+        EXPECT_EQ(shell.Describe("maingame.damaged1"), before);
+        EXPECT_EQ(world().coins, 300);
+        const bool saidKept = std::ranges::any_of(log.warnings, [](const std::string& line) {
+            return line.find("kept under 'maingame.damaged1'") != std::string::npos;
+        });
+        EXPECT_EQ(saidKept, worthKeeping);
+    }
+}
+
+TEST_F(SaveByHandTest, ASaveThatFindsTheStoreHeldWaitsForItWithoutStoppingTheGame) {
+    shell.Store("maingame", "'damaged'");
+    shell.Hold();
+    Start();
+    world().coins.SetValue(1234);
+    game().Save();
+
+    const auto start = std::chrono::steady_clock::now();
+    Tick(30);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("kept under"))));
+    shell.Release();
+    Tick();
+
+    EXPECT_EQ(shell.Describe("maingame.damaged1"), "text " + Hex("damaged"));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("kept under 'maingame.damaged1'")));
+    EXPECT_EQ(Json::parse(StoredText())["worlds"]["garden"]["coins"], 1234);
+}
+
+TEST_F(SaveByHandTest, PausingWaitsABoundedTimeForTheStoreAndSaysSoIfItGivesUp) {
+    world().coins.SetValue(1234);
+    shell.Hold();
+
+    const auto start = std::chrono::steady_clock::now();
+    stage.SetPaused(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Gave up saving 'maingame'")));
+    shell.Release();
+    stage.SetPaused(false);
+    Tick();
+
+    EXPECT_EQ(Json::parse(StoredText())["worlds"]["garden"]["coins"], 1234);
 }
 
 }  // namespace

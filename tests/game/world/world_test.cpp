@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "game/dialogs/alert_page.h"
 #include "game/dialogs/toaster.h"
 #include "game/flagger/flagger.h"
 #include "game/plant/plant.h"
+#include "game/rewards/comeback_page.h"
 #include "game/roadmap/roadmap.h"
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
@@ -91,6 +94,28 @@ TEST_F(WorldTest, APaymentNeedsTheWholeAmountAndIsReported) {
     EXPECT_EQ(world().coins, 0);
     EXPECT_THAT(AnalyticsEvents(), Contains("Sink coin 3 purchase exact"));
     EXPECT_THAT(AnalyticsEvents(), Contains("Sink gem 50 purchase gems"));
+}
+
+TEST_F(WorldTest, EveryRewardThatIsPaidIsWrittenOnTheNextTick) {
+    const std::pair<std::string_view, std::function<void()>> payments[] = {
+        {"doubled by an ad", [&] { world().GiveReward({RewardType::Coin, 100}, "gnome_reward_double", false); }},
+        {"time away",
+         [&] {
+             game().PassedTime(std::chrono::hours(1));
+             ComebackPage::Do(world())->Claim();
+         }},
+    };
+    game().Save();
+    for (const auto& [name, pay] : payments) {
+        SCOPED_TRACE(name);
+        Tick();
+        const double before = world().coins;
+        pay();
+        Tick();
+
+        ASSERT_GT(world().coins, before);
+        EXPECT_EQ(Json::parse(StoredText())["worlds"]["garden"]["coins"], world().coins.value());
+    }
 }
 
 TEST_F(WorldTest, AnUpgradeIsAnnouncedAndTheBestOneIgnoresWhatIsActivating) {
