@@ -1,6 +1,12 @@
 #include "app/types.h"
 #include "corvane/langer/langer_text.h"
 #include "corvane/navigator/page_view.h"
+#include "game/boost/boost.h"
+#include "game/missions/mission.h"
+#include "game/plant/plant.h"
+#include "game/tea/tea.h"
+#include "game/tea/tea_machine.h"
+#include "game/turbine/turbine.h"
 #include "tests/play/content_check.h"
 #include "tests/support/stage_fixture.h"
 
@@ -82,5 +88,37 @@ TEST_F(ContentCheck, ReportsEachKindOfFault) {
                     EndsWith("Sign: the key 'no_sign' has no text"), EndsWith("Jar: the key 'no_title' has no text"),
                     EndsWith("refill: the key 'no_line' has no text"), "ForgottenView has no template"));
 }
+
+/// Each screen shape the interface adapts to, for every text on it.
+class TextsFit : public StageTest, public testing::WithParamInterface<std::pair<const char*, Engine::Vec2i>> {};
+
+TEST_P(TextsFit, EveryTextStaysInItsBox) {
+    headless.nullGpu.Resize(GetParam().second);
+    const auto& building = Engine::TypeOf<VSK::BuildeeConfig>();
+    const auto& plant = Engine::TypeOf<VSK::PlantConfig>();
+    const auto& boost = Engine::TypeOf<VSK::BoostItemConfig>();
+    const std::vector<TextFeed> feeds = {
+        {"RoadmapItem/Name", &building, "title"},
+        {"RoadmapItem/Description", &building, "description"},
+        {"LabItem/Name", &plant, "title"},
+        {"LabItem/Description", &plant, "description"},
+        {"StorageItem/Name", &building, "title"},
+        {"BestUpgradable/Name", &building, "title"},
+        {"BestUpgradable/Name", &Engine::TypeOf<VSK::TeaConfig>(), "title"},
+        {"BoostItem/Name", &boost, "title"},
+        {"BoostItem/Description", &boost, "description"},
+        {"Mission/Title", &Engine::TypeOf<VSK::MissionConfig>(), "title"},
+        {"PlantPage/Panel/Body/Description", &plant, "description"},
+        {"TurbinePage/Panel/Body/Description", &Engine::TypeOf<VSK::TurbineConfig>(), "description"},
+        {"TeaMachinePage/Panel/Body/Description", &Engine::TypeOf<VSK::TeaMachineConfig>(), "description"},
+    };
+    for (const std::string& fault : FindOverflowingTexts(stage, feeds)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TextsFit,
+                         testing::Values(std::pair{"9x16", Engine::Vec2i(540, 960)},
+                                         std::pair{"9x21", Engine::Vec2i(432, 1008)},
+                                         std::pair{"3x4", Engine::Vec2i(720, 960)}),
+                         [](const auto& shape) { return shape.param.first; });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/world/area.h"
 #include "tests/play/garden.h"
 #include "tests/play/sight.h"
+#include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
 
 namespace VSK {
@@ -118,6 +119,36 @@ TEST(WorldJourney, EveryKindOfBuildingStandsInTheGardenAndIsThereAfterARestart) 
 
     EXPECT_EQ(player.stage().scene().FindComponents<BuildeeView>().size(), buildings);
 }
+
+/// Each shape of screen; the rearranging hint says what the selected building can do.
+class RearrangeScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};
+
+TEST_P(RearrangeScreens, TheHintOffersOnlyWhatTheBuildingCanDo) {
+    Player player({.size = GetParam().second});
+    for (const char* key : {"simple", "honey"}) Grow(player, key);
+    World& world = WorldOf(player);
+    world.roadmap->progress.SetValue(7);
+    const auto hintFor = [&](const char* key, const std::string& shot) {
+        const auto& kind = GameOf(player).config().GetEntityKey(key)->config();
+        const std::vector<Buildee*> buildings = world.GetEntities<Buildee>();
+        const auto found =
+            std::ranges::find_if(buildings, [&](const Buildee* each) { return &each->config() == &kind; });
+        TapSlot(player, *(*found)->GetMySlot());
+        player.Wait(0.5);
+        player.Screenshot("edit_" + shot + "_" + GetParam().first);
+        return player.TextOf("EditWorldPage/HasSelected");
+    };
+    player.Tap("OpenEditWorld");
+    player.Wait(0.5);
+    EXPECT_EQ(hintFor("simple", "plant"), "Move it or store it?");
+    EXPECT_EQ(hintFor("honey", "honey"), "Move it to a new spot. This one stays out of storage.");
+    EXPECT_EQ(hintFor("tea_machine", "teapot"), "The teapot house stays put. It keeps the garden brewing.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RearrangeScreens,
+                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
+                                         std::pair{"3x4", Vec2i(720, 960)}),
+                         [](const auto& shape) { return shape.param.first; });
 
 TEST(WorldJourney, APlantGrowsOnceItIsActivatedAndAnEmptiedSlotShowsNothing) {
     Player player;

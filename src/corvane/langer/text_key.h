@@ -15,10 +15,13 @@ public:
 
     /// Visits the keys in the marked fields of an object or a record.
     static void VisitKeys(const Engine::TypeInfo& type, Engine::Instance instance, KeyVisitor visit) {
-        for (const Engine::FieldInfo* field : type.fields()) {
-            const auto* mark = field->GetMark<TextKeyAttribute>();
-            if (mark) field->Read(instance, [&](void* value) { mark->visitField_(value, visit); });
-        }
+        for (const Engine::FieldInfo* field : type.fields()) VisitKeys(*field, instance, visit);
+    }
+
+    /// Of one field; none when it is not marked.
+    static void VisitKeys(const Engine::FieldInfo& field, Engine::Instance instance, KeyVisitor visit) {
+        const auto* mark = field.GetMark<TextKeyAttribute>();
+        if (mark) field.Read(instance, [&](void* value) { mark->visitField_(value, visit); });
     }
 
     template <class V>

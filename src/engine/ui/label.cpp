@@ -202,6 +202,22 @@ Vec2 Label::LineOrigin(std::size_t line) const {
     return {room.min.x + inset.x, room.max.y - inset.y - firstBaseline - LineStep(size) * static_cast<float>(line)};
 }
 
+Rect Label::LetterBounds() const {
+    const Arrangement& arranged = Arranged();
+    if (text_.empty()) return {};
+    const float size = arranged.fontSize;
+    const Typeface& face = TheTypeface();
+    const float below = (face.lineHeight() - face.capHeight()) * size / 2;
+    Rect bounds{{kUnlimited, LineOrigin(arranged.lines.size() - 1).y - below},
+                {-kUnlimited, LineOrigin(0).y + face.capHeight() * size}};
+    for (std::size_t line = 0; line < arranged.lines.size(); ++line) {
+        const float start = LineOrigin(line).x;
+        bounds.min.x = std::min(bounds.min.x, start);
+        bounds.max.x = std::max(bounds.max.x, start + arranged.lines[line].width * size);
+    }
+    return bounds;
+}
+
 Vec2 Label::CaretPosition(std::size_t byteIndex) const {
     const auto& lines = Arranged().lines;
     const auto letters = shaped_.letters();

@@ -46,6 +46,9 @@ public:
     int LineCount() const { return static_cast<int>(Arranged().lines.size()); }
     /// After shrinking: of the widest line.
     float WidestLine() const;
+    /// After shrinking, in the object's own space: from the tops of the capitals of the first line to the bottom of the
+    /// blank below the last, where descenders end. Empty for no text.
+    Rect LetterBounds() const;
     /// Whether, even after shrinking, the text leaves its rectangle or a word had to be split.
     bool Overflows() const { return Arranged().overflows; }
     /// The middle of a caret before that byte of the text, in the object's own space.

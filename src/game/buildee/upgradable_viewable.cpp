@@ -11,8 +11,11 @@ namespace VSK {
 
 namespace {
 
-std::string YieldAt(const IUpgradable& upgradable, int level) {
-    return "+" + FormatNumber(SaneAmount(upgradable.price().GetAt(level)));
+/// Of the level and the next, told apart: a small gain on a large yield must not read as none.
+std::pair<std::string, std::string> YieldsFrom(const IUpgradable& upgradable, int level) {
+    const auto yieldAt = [&](int at) { return SaneAmount(upgradable.price().GetAt(at)); };
+    auto [now, next] = FormatApart(yieldAt(level), yieldAt(level + 1));
+    return {"+" + now, "+" + next};
 }
 
 std::string AnalyticsNameOf(const IUpgradable& upgradable) {
@@ -38,8 +41,8 @@ UpgradableViewable::UpgradableViewable(const Context& scope, IUpgradable& shown)
     const State<int>& stored = upgradable.level().level;
     level.Create([&] { return Format("Level: {0}", stored.value()); }, stored);
     upgradeCost.Create([this] { return FormatNumber(upgradable.level().GetCost()); }, stored);
-    currentPrice.Create([&] { return YieldAt(upgradable, stored); }, stored);
-    newPrice.Create([&] { return YieldAt(upgradable, stored + 1); }, stored);
+    currentPrice.Create([&] { return YieldsFrom(upgradable, stored).first; }, stored);
+    newPrice.Create([&] { return YieldsFrom(upgradable, stored).second; }, stored);
     currentLevel.Create([&] { return Format("Level {0}", stored + 1); }, stored);
     newLevel.Create([&] { return Format("Level {0}", stored + 2); }, stored);
 }

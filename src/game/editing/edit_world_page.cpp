@@ -1,5 +1,6 @@
 #include "game/editing/edit_world_page.h"
 
+#include "corvane/langer/langer_text.h"
 #include "corvane/members/scene_members.h"
 #include "game/buildee/buildee.h"
 #include "game/buildee/buildee_cursor.h"
@@ -15,6 +16,13 @@ namespace VSK {
 
 namespace {
 
+/// What the hint says the selected building can do.
+std::string HintFor(const Buildee& buildee) {
+    const bool movable = dynamic_cast<const IMovable*>(&buildee);
+    if (movable && dynamic_cast<const IStorable*>(&buildee)) return "page_edit_selected";
+    return movable ? "page_edit_selected_move" : "page_edit_selected_fixed";
+}
+
 bool CanMoveTo(const Slot& slot) {
     const Buildee* there = slot.buildee;
     return slot.area().unlocked && (!there || dynamic_cast<const IMovable*>(there));
@@ -27,6 +35,7 @@ void EditWorldPage::Describe(Type<EditWorldPage>& type) {
     type.Field("hasSelected", &EditWorldPage::hasSelected, SceneObjectCrewAttribute{});
     type.Field("hasNotSelected", &EditWorldPage::hasNotSelected, SceneObjectCrewAttribute{});
     type.Field("isMoving", &EditWorldPage::isMoving, SceneObjectCrewAttribute{});
+    type.Field("selectedHint", &EditWorldPage::selectedHint, LangerTextCrewAttribute{});
     type.Method("Close", &EditWorldPage::Close, CrewMethodAttribute{});
 }
 
@@ -78,6 +87,7 @@ void EditWorldPage::Select(SlotViewable* slot, bool moving) {
 
     if (!slot) return;
     if (moving) return Offer<ConfirmCursorItemViewable>(&EditWorldPage::ConfirmMove);
+    selectedHint.SetValue(HintFor(selectedBuildee()));
     if (dynamic_cast<IMovable*>(&selectedBuildee())) Offer<MoveCursorItemViewable>(&EditWorldPage::StartMove);
     if (dynamic_cast<IStorable*>(&selectedBuildee())) Offer<StoreCursorItemViewable>(&EditWorldPage::AskToStore);
 }

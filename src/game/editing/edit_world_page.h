@@ -17,7 +17,9 @@ public:
     State<SlotViewable*> selectedSlot;
     StateSelector<bool> hasSelected;
     StateSelector<bool> hasNotSelected;
-    State<bool> isMoving;    ///< Each tap on a slot then takes the selected building there.
+    State<bool> isMoving;  ///< Each tap on a slot then takes the selected building there.
+    /// The key of the hint on what the selected building can do: move, store, or neither.
+    State<std::string> selectedHint;
     bool autoClose = false;  ///< Confirming the move pops the page.
 
     /// Starts with the building on that slot already in hand.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLetters = 26;
 constexpr int kLastBand = 2 * kLetters;
+/// Past this, two doubles that still read alike differ in digits that mean nothing.
+constexpr int kMostExtraDigits = 12;
 
 /// Parsed, since multiplying up would miss the double that "1e33" means, and show it as 1000j.
 double BandStart(int band) {
@@ -23,6 +25,17 @@ double BandStart(int band) {
     return starts[band];
 }
 
+/// With `extraDigits` more decimal digits than the short form allows.
+std::string FormatShort(double amount, int extraDigits) {
+    int band = 0;
+    while (band < kLastBand && amount >= BandStart(band + 1)) ++band;
+    if (band == 0) return FormatValue(amount, extraDigits == 0 ? "N0" : "#,0." + std::string(extraDigits, '#'));
+
+    std::string text = FormatValue(amount / BandStart(band), "0." + std::string(1 + extraDigits, '#'));
+    if (band > kLetters) text += 'a';
+    return text += static_cast<char>('a' + (band - 1) % kLetters);
+}
+
 }  // namespace
 
 void Number::Describe(Type<Number>& type) {
@@ -31,13 +44,15 @@ void Number::Describe(Type<Number>& type) {
 }
 
 std::string Number::FormatNumber(double amount) {
-    int band = 0;
-    while (band < kLastBand && amount >= BandStart(band + 1)) ++band;
-    if (band == 0) return FormatValue(amount, "N0");
+    return FormatShort(amount, 0);
+}
 
-    std::string text = Format("{0:0.#}", amount / BandStart(band));
-    if (band > kLetters) text += 'a';
-    return text += static_cast<char>('a' + (band - 1) % kLetters);
+std::pair<std::string, std::string> Number::FormatApart(double first, double second) {
+    for (int extra = 0; extra <= kMostExtraDigits; ++extra) {
+        std::pair texts{FormatShort(first, extra), FormatShort(second, extra)};
+        if (texts.first != texts.second) return texts;
+    }
+    return {FormatNumber(first), FormatNumber(second)};
 }
 
 std::string NumberExtensions::Format(TimeSpan span) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "corvane/ui/ui_adapter.h"
 #include "game/namespaces.h"
@@ -16,6 +17,8 @@ public:
     TextAdapter* text = nullptr;
 
     static std::string FormatNumber(double amount);
+    /// Both in the short form, with as many more decimal digits as it takes for different amounts to read apart.
+    static std::pair<std::string, std::string> FormatApart(double first, double second);
     void SetNumber(double amount) const { text->SetText(FormatNumber(amount)); }
 
     void OnEditorValidate() override { Require(text, "text"); }
@@ -27,11 +30,16 @@ inline std::string FormatNumber(double amount) {
     return Number::FormatNumber(amount);
 }
 
+inline std::pair<std::string, std::string> FormatApart(double first, double second) {
+    return Number::FormatApart(first, second);
+}
+
 /// "3 days", or "01:05:09" without a sign below one day.
 std::string Format(TimeSpan span);
 
 }  // namespace NumberExtensions
 
+using NumberExtensions::FormatApart;
 using NumberExtensions::FormatNumber;
 
 /// How large amounts are reported to analytics: their base-10 logarithm, or 0 where that is not a number.

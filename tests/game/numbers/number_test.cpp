@@ -17,6 +17,16 @@ TEST(Number, AmountsAreShortenedWithLetters) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatNumber(amount), text);
 }
 
+TEST(Number, TwoAmountsThatWouldReadAlikeGetTheDigitsToTellThemApart) {
+    const std::vector<std::tuple<double, double, std::string, std::string>> cases = {
+        {1412, 1448, "1.41a", "1.45a"}, {1400.2, 1400.9, "1.4a", "1.401a"}, {2000, 3000, "2a", "3a"},
+        {1500, 1500, "1.5a", "1.5a"},   {1.2, 1.4, "1.2", "1.4"},           {1.23e9, 1.24e9, "1.23c", "1.24c"},
+    };
+    for (const auto& [first, second, firstText, secondText] : cases) {
+        EXPECT_EQ(FormatApart(first, second), std::pair(firstText, secondText)) << first << " and " << second;
+    }
+}
+
 TEST(Number, TimersShowDaysOrAClockWithoutASign) {
     EXPECT_EQ(NumberExtensions::Format(26h), "1 days");
     EXPECT_EQ(NumberExtensions::Format(1h + 5min + 9s), "01:05:09");
