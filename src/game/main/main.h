@@ -51,7 +51,8 @@ private:
 
     Handle<SceneObject> shownGame_;
     TaskHandle synchronising_;
-    double lastTick_ = 0;  ///< The engine time at which the last tick was due.
+    double lastTick_ = 0;   ///< The engine time at which the last tick was due.
+    double lastFrame_ = 0;  ///< The engine time of the last frame.
     /// Set from a pause until the time since has been applied.
     std::optional<DateTime> pausedTime_;
 };

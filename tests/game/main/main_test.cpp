@@ -156,9 +156,38 @@ TEST_F(MainTest, TicksKeepTheirRateAndABacklogIsCapped) {
     EXPECT_EQ(ticksAfterStall(0.01), 0);
     RunSeconds(60);
     EXPECT_EQ(std::exchange(ticks, 0), 1800);
+}
 
-    main->onTick.AddListener([&] { headless.clock.Advance(0.001); });
-    EXPECT_EQ(ticksAfterStall(10), 60) << "slow ticks must not hold the frame up";
+TEST_F(MainTest, TicksThatASlowFrameDefersRunInTheNextFramesAndOnlyTimePastTheCapIsLost) {
+    Start();
+    int ticks = 0;
+    main->onTick.AddListener([&] {
+        ++ticks;
+        headless.clock.Advance(0.001);
+    });
+    const struct {
+        double stall;
+        double kept;
+        bool paused;
+    } cases[] = {{10, 10, false}, {10, 10, true}, {3600, 1000.0 / 30, false}};
+    for (const auto& [stall, kept, paused] : cases) {
+        RunFrames(10);
+        const double start = Time::Now();
+        ticks = 0;
+        headless.clock.Advance(stall);
+        stage.Frame();
+        EXPECT_EQ(ticks, 60) << "slow ticks must not hold the frame up";
+        if (paused) {
+            stage.SetPaused(true);
+            stage.SetPaused(false);
+        }
+        for (int before = -1; ticks - before >= 60;) {
+            before = ticks;
+            stage.Frame();
+        }
+        const double played = Time::Now() - start - (stall - kept);
+        EXPECT_NEAR(ticks, played * 30, 1) << stall << (paused ? " with a pause" : "");
+    }
 }
 
 TEST_F(MainTest, EverySpanAwayIsAppliedOnceAndNeverTicked) {
