@@ -28,6 +28,8 @@ void Main::Describe(Type<Main>& type) {
 
 void Main::OnEditorValidate() {
     Require(config, "config");
+    // Without a limit, a service that never answers would keep the others from being asked.
+    if (!(timeTimeout > 0)) throw std::invalid_argument("'timeTimeout' must be above 0");
     if (timeHosts.size() == 2 || timeHosts.size() > 3)
         throw std::invalid_argument("'timeHosts' takes one host or three");
 }

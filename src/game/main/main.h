@@ -25,7 +25,7 @@ public:
     TimeHandlerView* timeHandlerView = nullptr;
     /// None, one for all three time services, or one each.
     std::vector<std::string> timeHosts;
-    double timeTimeout = 5;  ///< Seconds per request.
+    double timeTimeout = 5;  ///< Seconds per request; above 0.
 
     /// Null until the clock is first set.
     std::shared_ptr<Game> game;

@@ -111,6 +111,14 @@ TEST_F(MainTest, ARefusedConnectionMovesOnToTheNextProvider) {
     EXPECT_THAT(server.asked, ElementsAre(2));
 }
 
+TEST_F(MainTest, ATimeOutOfZeroOrBelowIsAContentError) {
+    for (const char* timeout : {"0", "-1"}) {
+        EXPECT_THAT(ErrorOf(fmt::format("components: [{{Main: {{config: /config/game, timeTimeout: {}}}}}]", timeout)),
+                    testing::HasSubstr("'timeTimeout' must be above 0"))
+            << timeout;
+    }
+}
+
 TEST_F(MainTest, ATimeTheGameCannotKeepIsAFailedAnswer) {
     const char* times[] = {"9999-12-31T00:00:00Z", "9999-12-31T23:59:59Z",      "10000-01-01T00:00:00Z",
                            "0000-12-31T23:59:59Z", "0001-01-01T00:00:00+00:01", "2030-02-30T00:00:00Z",
