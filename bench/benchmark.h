@@ -38,6 +38,8 @@ Figures MeasureStart();
 /// Prints the pacing table as well.
 Figures MeasurePacing();
 Figures MeasureSoak();
+/// Time answers and a save that are built to be slow to read.
+Figures MeasureHostile();
 
 /// MeasureStart runs this program again with this option and a data folder, or with "" for a bare window.
 constexpr std::string_view kStartOption = "--start";

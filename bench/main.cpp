@@ -18,9 +18,10 @@ struct Benchmark {
 };
 
 constexpr std::array kBenchmarks = {
-    Benchmark{"engine", Bench::MeasureEngine}, Benchmark{"framework", Bench::MeasureFramework},
-    Benchmark{"game", Bench::MeasureGame},     Benchmark{"start", Bench::MeasureStart},
-    Benchmark{"pacing", Bench::MeasurePacing}, Benchmark{"soak", Bench::MeasureSoak},
+    Benchmark{"engine", Bench::MeasureEngine},   Benchmark{"framework", Bench::MeasureFramework},
+    Benchmark{"game", Bench::MeasureGame},       Benchmark{"start", Bench::MeasureStart},
+    Benchmark{"pacing", Bench::MeasurePacing},   Benchmark{"soak", Bench::MeasureSoak},
+    Benchmark{"hostile", Bench::MeasureHostile},
 };
 
 /// Answers whether every figure kept its limit.
