@@ -39,6 +39,8 @@ Figures MeasureStart();
 Figures MeasurePacing();
 Figures MeasureSoak();
 Figures MeasureStore();
+/// Time answers and a save that are built to be slow to read.
+Figures MeasureHostile();
 
 /// MeasureStart runs this program again with this option and a data folder, or with "" for a bare window.
 constexpr std::string_view kStartOption = "--start";

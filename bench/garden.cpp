@@ -14,8 +14,12 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60;
 }  // namespace
 
-Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint64_t seed, Views views)
-    : headless_({.size = {1080, 1920}, .dataFolder = dataFolder}), seed_(seed), views_(views) {
+Garden::Garden(const std::optional<std::filesystem::path>& dataFolder, std::uint64_t seed, Views views,
+               std::vector<std::string> timeHosts)
+    : headless_({.size = {1080, 1920}, .dataFolder = dataFolder}),
+      seed_(seed),
+      views_(views),
+      timeHosts_(std::move(timeHosts)) {
     Start();
 }
 
@@ -25,6 +29,7 @@ void Garden::Start() {
     RemoveGuidance(stage_->content());
     Main& main = *stage_->scene().FindComponent<Main>();
     if (views_ == Views::None) main.gameView = nullptr;
+    main.timeHosts = timeHosts_;
     while (!main.game) Frame();
     game_ = main.game.get();
 }

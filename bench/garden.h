@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/stage.h"
 #include "game/main/game.h"
@@ -17,9 +19,9 @@ public:
     /// Without its views the game plays by the same rules, and much faster.
     enum class Views { Shown, None };
 
-    /// Without a folder the save stays in memory.
+    /// Without a folder the save stays in memory; without time hosts the clock is the device's.
     explicit Garden(const std::optional<std::filesystem::path>& dataFolder = {}, std::uint64_t seed = 1,
-                    Views views = Views::Shown);
+                    Views views = Views::Shown, std::vector<std::string> timeHosts = {});
 
     Engine::Stage& stage() { return *stage_; }
     VSK::Game& game() const { return *game_; }
@@ -44,6 +46,7 @@ private:
                          headless_.adSdk, headless_.analyticsSdk};
     std::uint64_t seed_;
     Views views_;
+    std::vector<std::string> timeHosts_;
     std::optional<Engine::Stage> stage_;
     VSK::Game* game_ = nullptr;
 };

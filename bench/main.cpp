@@ -18,10 +18,10 @@ struct Benchmark {
 };
 
 constexpr std::array kBenchmarks = {
-    Benchmark{"engine", Bench::MeasureEngine}, Benchmark{"framework", Bench::MeasureFramework},
-    Benchmark{"game", Bench::MeasureGame},     Benchmark{"start", Bench::MeasureStart},
-    Benchmark{"pacing", Bench::MeasurePacing}, Benchmark{"soak", Bench::MeasureSoak},
-    Benchmark{"store", Bench::MeasureStore},
+    Benchmark{"engine", Bench::MeasureEngine},   Benchmark{"framework", Bench::MeasureFramework},
+    Benchmark{"game", Bench::MeasureGame},       Benchmark{"start", Bench::MeasureStart},
+    Benchmark{"pacing", Bench::MeasurePacing},   Benchmark{"soak", Bench::MeasureSoak},
+    Benchmark{"hostile", Bench::MeasureHostile}, Benchmark{"store", Bench::MeasureStore},
 };
 
 /// Answers whether every figure kept its limit.

@@ -12,7 +12,7 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr int kMostTicksPerFrame = 1000;
 /// Beyond this many, a frame runs ticks only for so long, or a pace that the machine cannot keep would freeze the
-/// window.
+/// window; the rest wait for the next frame.
 constexpr int kTicksAtAnyCost = 60;
 constexpr double kTickingSeconds = 0.008;
 }  // namespace
@@ -28,6 +28,8 @@ void Main::Describe(Type<Main>& type) {
 
 void Main::OnEditorValidate() {
     Require(config, "config");
+    // Without a limit, a service that never answers would keep the others from being asked.
+    if (!(timeTimeout > 0)) throw std::invalid_argument("'timeTimeout' must be above 0");
     if (timeHosts.size() == 2 || timeHosts.size() > 3)
         throw std::invalid_argument("'timeHosts' takes one host or three");
 }
@@ -72,20 +74,25 @@ void Main::EndGame() {
 
 void Main::OnHostFrame() {
     const double now = Time::Now();
+    const double sinceLastFrame = now - std::exchange(lastFrame_, now);
     if (!game || timeHandler->isSyncing) {
-        lastTick_ = now;
+        // The time spent synchronising is applied in one step afterwards, but ticks deferred before it are still due.
+        lastTick_ += sinceLastFrame;
         return;
     }
     const double step = 1.0 / game->config().tps;
     const Platform::Clock& clock = Stage::Current().host().clock;
     const double deadline = clock.Seconds() + kTickingSeconds;
-    for (int ticks = 0; now > lastTick_ + step && ticks < kMostTicksPerFrame; ++ticks) {
+    int ticks = 0;
+    for (; now > lastTick_ + step && ticks < kMostTicksPerFrame; ++ticks) {
         if (ticks >= kTicksAtAnyCost && clock.Seconds() > deadline) break;
         lastTick_ += step;
         game->Tick();
         onTick.Raise();
     }
-    if (now > lastTick_ + step) lastTick_ = now;
+    // Past the cap the backlog is dropped; below it, what the deadline deferred runs in the frames that follow.
+    const double kept = (kMostTicksPerFrame - ticks) * step;
+    if (now > lastTick_ + std::max(kept, step)) lastTick_ = now - kept;
 }
 
 void Main::OnHostPause(bool pauseStatus) {
@@ -106,7 +113,6 @@ Task<> Main::Resume() {
     co_await timeHandler->Sync();
     const DateTime now = timeHandler->GetNow();
     game->PassedTime(now - std::exchange(pausedTime_, std::nullopt).value_or(now));
-    lastTick_ = Time::Now();
     game->viewable->OnReturn();
     game->signalBroker.Call(OnApplicationPauseSignal{.pauseStatus = false});
 }

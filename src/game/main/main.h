@@ -25,7 +25,7 @@ public:
     TimeHandlerView* timeHandlerView = nullptr;
     /// None, one for all three time services, or one each.
     std::vector<std::string> timeHosts;
-    double timeTimeout = 5;  ///< Seconds per request.
+    double timeTimeout = 5;  ///< Seconds per request; above 0.
 
     /// Null until the clock is first set.
     std::shared_ptr<Game> game;
@@ -51,7 +51,8 @@ private:
 
     Handle<SceneObject> shownGame_;
     TaskHandle synchronising_;
-    double lastTick_ = 0;  ///< The engine time at which the last tick was due.
+    double lastTick_ = 0;   ///< The engine time at which the last tick was due.
+    double lastFrame_ = 0;  ///< The engine time of the last frame.
     /// Set from a pause until the time since has been applied.
     std::optional<DateTime> pausedTime_;
 };

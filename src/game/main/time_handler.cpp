@@ -1,5 +1,6 @@
 #include "game/main/time_handler.h"
 
+#include <algorithm>
 #include <array>
 
 #include "corvane/members/scene_members.h"
@@ -14,6 +15,9 @@ namespace VSK {
 namespace {
 
 constexpr double kSecondsBetweenAttempts = 0.5;
+/// A clock set any later would pass the last time that a save can hold while the game is played, and the save stamped
+/// then would be refused at the next start.
+constexpr DateTime kLatestServerTime = kLastDateTime - std::chrono::duration_cast<TimeSpan>(std::chrono::years(1));
 
 struct Endpoint {
     std::string_view path;
@@ -70,7 +74,10 @@ std::vector<TimeProvider> MakeTimeProviders(std::span<const std::string> hosts, 
 DateTime ParseTimeAnswer(std::string_view body, std::string_view key) {
     const JsonData answer = JsonData::Parse(body);
     if (!answer.Has(key)) throw JsonError(fmt::format("the answer has no '{}'", key));
-    return answer.Read<DateTime>(key);
+    const auto time = answer.Read<DateTime>(key);
+    if (time > kLatestServerTime)
+        throw JsonError(fmt::format("'{}' is {}, too late for the game", key, ToIso8601(time)));
+    return time;
 }
 
 Task<> TimeHandler::Sync() {
@@ -92,7 +99,8 @@ Task<> TimeHandler::Sync() {
 }
 
 DateTime TimeHandler::GetNow() const {
-    return DeviceNow() - difference;
+    // The device's clock can be set forward without limit while the game runs.
+    return std::min(DeviceNow() - difference, kLastDateTime);
 }
 
 void TimeHandlerViewable::Describe(Type<TimeHandlerViewable>& type) {

@@ -17,7 +17,8 @@ using TimeProvider = std::function<Task<DateTime>()>;
 
 /// The three time services, at one host for all or at one each; with no host, the device's own clock.
 std::vector<TimeProvider> MakeTimeProviders(std::span<const std::string> hosts, double timeoutSeconds);
-/// The time under `key` in a service's answer; throws a JsonError for anything else.
+/// The time under `key` in a service's answer; throws a JsonError for anything else, and for a time so late that the
+/// game would run past the last one that a save holds.
 DateTime ParseTimeAnswer(std::string_view body, std::string_view key);
 
 /// The game's clock: the device's, less its difference from a time service, so that setting it earns nothing.
@@ -31,6 +32,7 @@ public:
 
     /// Tries for as long as it takes; three providers are asked in the order 0, 2, 1.
     Task<> Sync();
+    /// Never later than a save holds.
     DateTime GetNow() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/numbers/level.h"
 
+#include <fmt/format.h>
+
 #include "utility/json/json_data.h"
 
 namespace VSK {
@@ -8,6 +10,13 @@ namespace {
 /// Far beyond what any cost curve allows, and far from overflowing.
 constexpr int kHighestLevel = 100'000;
 }  // namespace
+
+void RequireNotNegativeAtAnyLevel(const NumberFunction& price, std::string_view fieldName) {
+    const int least = price.LeastAt(0, kHighestLevel);
+    if (!(price.GetAt(least) < 0)) return;
+    throw std::invalid_argument(fmt::format("'{}' falls to {} at level {}, and a price cannot be below 0", fieldName,
+                                            price.GetAt(least), least));
+}
 
 void LevelData::Describe(Type<LevelData>& type) {
     type.Field("level", &LevelData::level, JsonDataAttribute{});

@@ -25,6 +25,9 @@ public:
     void OnEditorValidate() override;
 };
 
+/// Throws for a price that falls below 0 at any level that a save can hold.
+void RequireNotNegativeAtAnyLevel(const NumberFunction& price, std::string_view fieldName);
+
 /// A level, counted from 0 and shown one higher, with the price of the next.
 class Level final : public ThingOf<LevelConfig>, public ISaveable<LevelData> {
 public:

@@ -4,6 +4,14 @@
 
 namespace VSK {
 
+int NumberFunction::LeastAt(int first, int last) const {
+    int least = first;
+    for (int index = first + 1; index <= last; ++index) {
+        if (GetAt(index) < GetAt(least)) least = index;
+    }
+    return least;
+}
+
 void LinearNumberFunction::Describe(Type<LinearNumberFunction>& type) {
     type.Base<NumberFunction>();
     type.Field("a", &LinearNumberFunction::a);

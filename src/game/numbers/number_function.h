@@ -10,10 +10,18 @@ namespace VSK {
 class NumberFunction : public Component {
 public:
     virtual double GetAt(int index) const = 0;
+    /// The index from `first` to `last` with the least value. Each is tried, unless the curve's shape tells.
+    virtual int LeastAt(int first, int last) const;
+};
+
+/// A curve that only rises or only falls, so that its least value lies at one end.
+class MonotoneNumberFunction : public NumberFunction {
+public:
+    int LeastAt(int first, int last) const final { return GetAt(first) <= GetAt(last) ? first : last; }
 };
 
 /// a * index + b.
-class LinearNumberFunction final : public NumberFunction {
+class LinearNumberFunction final : public MonotoneNumberFunction {
 public:
     static void Describe(Type<LinearNumberFunction>& type);
 
@@ -24,7 +32,7 @@ public:
 };
 
 /// Grows by a tenth with each level, and by a quarter with every seventh.
-class PriceUpgradeNumberFunction final : public NumberFunction {
+class PriceUpgradeNumberFunction final : public MonotoneNumberFunction {
 public:
     static void Describe(Type<PriceUpgradeNumberFunction>& type);
 
@@ -35,7 +43,7 @@ public:
 };
 
 /// Grows tenfold with each level.
-class TeaUpgradeNumberFunction final : public NumberFunction {
+class TeaUpgradeNumberFunction final : public MonotoneNumberFunction {
 public:
     static void Describe(Type<TeaUpgradeNumberFunction>& type);
 
@@ -46,7 +54,7 @@ public:
 };
 
 /// `start` at level 1, and a tenth more with each level.
-class TeaPercentNumberFunction final : public NumberFunction {
+class TeaPercentNumberFunction final : public MonotoneNumberFunction {
 public:
     static void Describe(Type<TeaPercentNumberFunction>& type);
 

@@ -16,6 +16,7 @@ void PlantConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
     Require(tea, "tea");
     Require(price, "price");
+    RequireNotNegativeAtAnyLevel(*price, "price");
     if (!buildeeIcon) buildeeIcon = icon;
 }
 

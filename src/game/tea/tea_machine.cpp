@@ -30,6 +30,7 @@ void TeaMachineConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
     RequireAtLeast(createTime, 1, "createTime");
     Require(teaPrice, "teaPrice");
+    RequireNotNegativeAtAnyLevel(*teaPrice, "teaPrice");
     Require(tea, "tea");
 }
 

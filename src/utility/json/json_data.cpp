@@ -12,16 +12,39 @@ namespace {
 constexpr int kDeepestNesting = 64;
 constexpr int kIndent = 2;
 
-Json ParseText(std::string_view text) {
-    const auto refuseDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting) throw JsonError("the JSON is nested too deeply");
+/// Builds the document as the library's parser does, but counts how deeply it nests. The library's own callback for
+/// this searches the enclosing array after every object, which costs the square of its length.
+class DepthLimitedBuilder final : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool Enter() {
+        if (++depth_ > kDeepestNesting) throw JsonError("the JSON is nested too deeply");
         return true;
-    };
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+Json ParseText(std::string_view text) {
+    Json json;
+    DepthLimitedBuilder builder(json);
     try {
-        return Json::parse(text, refuseDepth);
+        Json::sax_parse(text, &builder);
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }
+    return json;
 }
 
 std::string Print(const Json& json, Formatting formatting) {
@@ -69,9 +92,10 @@ JsonData::JsonData(const Json& json) : json_(std::make_shared<Json>(json.is_null
 }
 
 JsonData JsonData::Parse(std::string_view text) {
-    const Json json = ParseText(text);
-    ExpectObject(json);
-    return JsonData(json);
+    JsonData data;
+    *data.json_ = ParseText(text);
+    ExpectObject(*data.json_);
+    return data;
 }
 
 const Json* JsonData::Find(std::string_view key) const {

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 /// The three time services, on loopback.
 class TimeServer {
 public:
-    enum class Mood { Good, Hanging, ErrorPage, Huge };
+    enum class Mood { Good, Hanging, ErrorPage, Huge, Fixed };
 
     explicit TimeServer(const Platform::Clock& clock) {
         const char* paths[] = {"/api/api/v1/utils/time", "/api/time/current/zone", "/api/timezone/UTC"};
@@ -23,7 +23,7 @@ public:
                 std::unique_lock lock(mutex);
                 asked.push_back(i);
                 const Mood mood = moods[i];
-                const std::string time = ToIso8601(clock.UtcNow() + ahead);
+                const std::string time = mood == Mood::Fixed ? fixedTime : ToIso8601(clock.UtcNow() + ahead);
                 lock.unlock();
                 if (mood == Mood::Hanging) std::this_thread::sleep_for(600ms);
                 const std::string padding(mood == Mood::Huge ? 1'000'000 : 0, ' ');
@@ -43,6 +43,7 @@ public:
     std::string url;
     std::array<Mood, 3> moods{};
     TimeSpan ahead{};
+    std::string fixedTime;  ///< Answered in the mood Fixed.
     std::vector<int> asked;
 
 private:
@@ -110,6 +111,44 @@ TEST_F(MainTest, ARefusedConnectionMovesOnToTheNextProvider) {
     EXPECT_THAT(server.asked, ElementsAre(2));
 }
 
+TEST_F(MainTest, ATimeOutOfZeroOrBelowIsAContentError) {
+    for (const char* timeout : {"0", "-1"}) {
+        EXPECT_THAT(ErrorOf(fmt::format("components: [{{Main: {{config: /config/game, timeTimeout: {}}}}}]", timeout)),
+                    testing::HasSubstr("'timeTimeout' must be above 0"))
+            << timeout;
+    }
+}
+
+TEST_F(MainTest, ATimeTheGameCannotKeepIsAFailedAnswer) {
+    const char* times[] = {"9999-12-31T00:00:00Z", "9999-12-31T23:59:59Z",      "10000-01-01T00:00:00Z",
+                           "0000-12-31T23:59:59Z", "0001-01-01T00:00:00+00:01", "2030-02-30T00:00:00Z",
+                           "2030-01-01T24:00:00Z"};
+    server.moods = {TimeServer::Mood::Fixed, TimeServer::Mood::Good, TimeServer::Mood::Good};
+    for (const char* time : times) {
+        server.fixedTime = time;
+        server.asked.clear();
+        log.warnings.clear();
+        StartOnServer();
+        RunUntil([&] { return main->game != nullptr; }, kFrameTime);
+
+        EXPECT_THAT(server.asked, ElementsAre(0, 2)) << time;
+        EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("/api/api/v1/utils/time"))) << time;
+        EXPECT_LT(std::chrono::abs(game().GetNow() - headless.clock.UtcNow()), 10s) << time;
+    }
+}
+
+TEST_F(MainTest, TheGameClockNeverRunsPastWhatASaveHolds) {
+    Start();
+    const DateTime now = headless.clock.UtcNow();
+    headless.clock.SetUtcNow(kLastDateTime + std::chrono::years(1));
+    EXPECT_EQ(game().GetNow(), kLastDateTime);
+
+    stage.Quit();
+    headless.clock.SetUtcNow(now);
+    Start();
+    EXPECT_THAT(log.warnings, testing::IsEmpty()) << "no save is called damaged";
+}
+
 TEST_F(MainTest, TicksKeepTheirRateAndABacklogIsCapped) {
     Start();
     int ticks = 0;
@@ -125,9 +164,38 @@ TEST_F(MainTest, TicksKeepTheirRateAndABacklogIsCapped) {
     EXPECT_EQ(ticksAfterStall(0.01), 0);
     RunSeconds(60);
     EXPECT_EQ(std::exchange(ticks, 0), 1800);
+}
 
-    main->onTick.AddListener([&] { headless.clock.Advance(0.001); });
-    EXPECT_EQ(ticksAfterStall(10), 60) << "slow ticks must not hold the frame up";
+TEST_F(MainTest, TicksThatASlowFrameDefersRunInTheNextFramesAndOnlyTimePastTheCapIsLost) {
+    Start();
+    int ticks = 0;
+    main->onTick.AddListener([&] {
+        ++ticks;
+        headless.clock.Advance(0.001);
+    });
+    const struct {
+        double stall;
+        double kept;
+        bool paused;
+    } cases[] = {{10, 10, false}, {10, 10, true}, {3600, 1000.0 / 30, false}};
+    for (const auto& [stall, kept, paused] : cases) {
+        RunFrames(10);
+        const double start = Time::Now();
+        ticks = 0;
+        headless.clock.Advance(stall);
+        stage.Frame();
+        EXPECT_EQ(ticks, 60) << "slow ticks must not hold the frame up";
+        if (paused) {
+            stage.SetPaused(true);
+            stage.SetPaused(false);
+        }
+        for (int before = -1; ticks - before >= 60;) {
+            before = ticks;
+            stage.Frame();
+        }
+        const double played = Time::Now() - start - (stall - kept);
+        EXPECT_NEAR(ticks, played * 30, 1) << stall << (paused ? " with a pause" : "");
+    }
 }
 
 TEST_F(MainTest, EverySpanAwayIsAppliedOnceAndNeverTicked) {

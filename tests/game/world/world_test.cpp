@@ -215,5 +215,20 @@ TEST_F(WorldTest, ACadenceBelowOneTickIsAContentError) {
                 testing::HasSubstr("'time' must be at least 1"));
 }
 
+TEST_F(WorldTest, ATeaPriceBelowZeroAtAnyLevelIsAContentError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: /config/tea_machine, teaPrice: {LinearNumberFunction: {b: 50, a: -30}}}",
+         "'teaPrice' falls to -2999950 at level 100000"},
+        {"{use: /config/plants, set: {simple: {price: {LinearNumberFunction: {b: -1}}}}}",
+         "'price' falls to -1 at level 0"},
+        {"{use: /config/plants, set: {simple: {price: {PriceUpgradeNumberFunction: {start: 1, multiplier: -2}}}}}",
+         "'price' falls to -inf at level 100000"},
+        {"{use: /config/plants, set: {simple: {price: {AnimationCurveNumberFunction: {curve: [[0, 5], [3, -1], [6, "
+         "5]]}}}}}",
+         "'price' falls to -1 at level 3"},
+    };
+    for (const auto& [yaml, error] : cases) EXPECT_THAT(ErrorOf(yaml), testing::HasSubstr(error));
+}
+
 }  // namespace
 }  // namespace VSK

@@ -85,6 +85,20 @@ TEST_F(JsonTest, WhatDoesNotFitIsAnErrorAndLaterMembersStay) {
     EXPECT_EQ(pot.age, 1);
 }
 
+TEST_F(JsonTest, TextIsReadInTimeInProportionToItsLengthAndOnlyToALimitedDepth) {
+    std::string wide = R"({"cups":[)";
+    for (int i = 0; i < 200'000; ++i) wide += "{},";
+    wide.back() = ']';
+    wide += '}';
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(JsonData::Parse(wide).Has("cups"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(Extensions::Beautify(nested(64)));
+    EXPECT_THROW(Extensions::Beautify(nested(65)), JsonError);
+}
+
 TEST_F(JsonTest, NumbersThatJsonLacksAreSavedSoThatTheyLoad) {
     for (const auto& [saved, loaded] : {std::pair(HUGE_VALF, std::numeric_limits<float>::max()), {NAN, 0}}) {
         pot.heat = saved;
