@@ -68,8 +68,8 @@ SceneObject* TakerAt(Vec2 point, const SceneObject& wanted) {
     return hit && !seenThrough ? hit : InputSystem::Current().WorldObjectAt(point);
 }
 
-/// Whether something that takes taps lies over it, such as the dimming behind a dialog. The surface that pans the camera
-/// lies under everything.
+/// Whether something that takes taps lies over it, such as the dimming behind a dialog. The surface that pans the
+/// camera lies under everything.
 bool IsBehindAnother(const SceneObject& object) {
     const SceneObject* hit = InputSystem::Current().InterfaceAt(BoundsOf(object).Center());
     return hit && !object.IsSelfOrDescendantOf(*hit) && !hit->GetEnabledComponent<IPointerMoveHandler>();

@@ -78,7 +78,8 @@ void ToastItemView::OnHostFrame() {
     if (!isOpen()) return;
     const ToastItemViewable& toast = viewable();
     const double duration = toast.closeAt - toast.startTime;
-    const Color shade = color.Evaluate(duration > 0 ? static_cast<float>((Time::Now() - toast.startTime) / duration) : 1);
+    const Color shade =
+        color.Evaluate(duration > 0 ? static_cast<float>((Time::Now() - toast.startTime) / duration) : 1);
     text->SetText(toast.toastText);
     text->SetColor(shade);
     plate->color.a = shade.a;
