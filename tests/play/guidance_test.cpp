@@ -123,6 +123,27 @@ TEST_F(Guidance, ThePointerLeavesAClosedHintAtOnceForTheNextOldest) {
     EXPECT_FALSE(player.Sees("Open Craft"));
 }
 
+TEST_F(Guidance, AHintHidesWhileItsRowIsScrolledOutOfTheListAndComesBackWithIt) {
+    SkipToTheWelcome();
+    game().scenarioPlayer->Stop();
+    world().coins.SetValue(world().roadmap->GetCurrentItem()->config().cost);
+    player.WaitUntil([&] { return player.Sees("Open Craft"); }, 5);
+    player.Tap("OpenCraft");
+    player.WaitUntil([&] { return player.Sees("Tap here to buy it."); }, 2);
+    ASSERT_TRUE(player.IsVisible("CueletManager/Finger"));
+
+    player.Drag("RoadmapItems/Viewport", {0, 700});
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsVisible("CueletManager/Finger"));
+    EXPECT_FALSE(player.Sees("Tap here to buy it."));
+    player.Screenshot("guidance/hint_row_out_of_view");
+
+    player.Drag("Tabs/RoadmapItems", {0, -900});
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsVisible("CueletManager/Finger"));
+    EXPECT_TRUE(player.Sees("Tap here to buy it."));
+}
+
 class ObeyingTheScreen : public Guidance, public testing::WithParamInterface<Vec2i> {
 protected:
     ObeyingTheScreen() : Guidance(GetParam()) {}

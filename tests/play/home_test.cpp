@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/screen.h"
 #include "engine/ui/input_system.h"
 #include "engine/ui/label.h"
 #include "game/ads/no_ad.h"
@@ -98,7 +101,24 @@ TEST_P(GardenScreens, FitTheScreen) {
     shoot("comeback");
 }
 
-TEST_P(GardenScreens, ToastsOfQuickUpgradesStandInARowClearOfTheTopBar) {
+/// Each toast that shows stands whole on the screen, on its plate, over no text and no widget that a tap reaches, and
+/// over no other toast. Returns how many show.
+int ExpectToastsCoverNothing(const std::string& where) {
+    int shown = 0;
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (SceneObject* plate : Sight::Named("Toaster/Plate")) {
+        if (!Sight::IsVisible(*plate)) continue;
+        ++shown;
+        // Less a pixel all round, since one that touches the next is in its place.
+        const Rect bounds = Sight::BoundsOf(*plate);
+        const Rect inner{bounds.min + Vec2(1), bounds.max - Vec2(1)};
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << where << ": a toast is cut off";
+        EXPECT_THAT(Sight::Beneath(inner, *plate), testing::IsEmpty()) << where;
+    }
+    return shown;
+}
+
+TEST_P(GardenScreens, ToastsStandOnPlatesOverNoButtonTextOrOtherToastEvenOverADialog) {
     Player player({.size = GetParam().second});
     World& world = WorldOf(player);
     for (const char* key : {"simple", "mint", "mushroom", "apple"}) Grow(player, key);
@@ -109,24 +129,23 @@ TEST_P(GardenScreens, ToastsOfQuickUpgradesStandInARowClearOfTheTopBar) {
 
     for (int taps = 0; taps < 3; ++taps) player.Tap("CanUpgrade/Upgrade");
     player.Wait(0.6);
-    std::vector<Rect> toasts;
-    for (const Label* label : Sight::VisibleLabels()) {
-        // Less a pixel all round, since one that touches the next is in its place.
-        const Rect bounds = Sight::BoundsOf(label->object());
-        if (Sight::PlainText(*label).find("upgraded to") != std::string::npos)
-            toasts.push_back({bounds.min + Vec2(1), bounds.max - Vec2(1)});
-    }
-    ASSERT_EQ(toasts.size(), 3U);
-    for (std::size_t i = 0; i < toasts.size(); ++i) {
-        for (std::size_t j = i + 1; j < toasts.size(); ++j) EXPECT_FALSE(toasts[i].Overlaps(toasts[j]));
-    }
-    for (const char* shown : {"CoinCounter", "EnergyCounter", "GemCounter", "NoAd/IsNoAd", "OpenDailyMissions",
-                              "OpenBoost", "OpenSettings", "OpenEditWorld"}) {
-        ASSERT_TRUE(player.IsVisible(shown)) << shown;
-        const Rect place = Sight::BoundsOf(player.Find(shown));
-        for (const Rect& toast : toasts) EXPECT_FALSE(toast.Overlaps(place)) << shown;
-    }
+    EXPECT_EQ(ExpectToastsCoverNothing("three taps"), 3);
     player.Screenshot(std::string("toasts_") + GetParam().first);
+
+    world.coins.SetValue(1e9);
+    player.Hold("CanUpgrade/Upgrade", 2);
+    player.Wait(0.4);
+    EXPECT_GT(ExpectToastsCoverNothing("a hold"), 0);
+    player.Screenshot(std::string("toasts_held_") + GetParam().first);
+
+    player.Wait(2);
+    world.energy.SetValue(1e6);
+    player.Tap("OpenTeaBook");
+    player.Wait(0.4);
+    for (int taps = 0; taps < 3; ++taps) player.Tap("TeaBookPage/Upgrade");
+    player.Wait(0.6);
+    EXPECT_EQ(ExpectToastsCoverNothing("the tea book"), 1);
+    player.Screenshot(std::string("toasts_tea_book_") + GetParam().first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens,

@@ -68,6 +68,13 @@ SceneObject* TakerAt(Vec2 point, const SceneObject& wanted) {
     return hit && !seenThrough ? hit : InputSystem::Current().WorldObjectAt(point);
 }
 
+/// Whether something that takes taps lies over it, such as the dimming behind a dialog. The surface that pans the
+/// camera lies under everything.
+bool IsBehindAnother(const SceneObject& object) {
+    const SceneObject* hit = InputSystem::Current().InterfaceAt(BoundsOf(object).Center());
+    return hit && !object.IsSelfOrDescendantOf(*hit) && !hit->GetEnabledComponent<IPointerMoveHandler>();
+}
+
 }  // namespace
 
 std::vector<SceneObject*> Named(std::string_view path) {
@@ -111,6 +118,22 @@ std::string PlainText(const Label& label) {
         }
     }
     return text;
+}
+
+std::vector<std::string> Beneath(Rect place, const SceneObject& own) {
+    std::vector<std::string> found;
+    const auto lies = [&](const SceneObject& object) {
+        const std::optional<Rect> part = VisiblePart(object);
+        return !object.IsSelfOrDescendantOf(own) && part && part->Overlaps(place);
+    };
+    for (const Label* label : VisibleLabels()) {
+        if (lies(label->object()) && !IsBehindAnother(label->object())) found.push_back(label->object().Path());
+    }
+    Scene::Current().Visit(Inactive::Skip, [&](SceneObject& object) {
+        if (object.rect() && object.GetEnabledComponent<IPointerClickHandler>() && lies(object) && TouchPoint(object))
+            found.push_back(object.Path());
+    });
+    return found;
 }
 
 std::optional<Vec2> TouchPoint(SceneObject& object) {

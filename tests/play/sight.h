@@ -24,6 +24,10 @@ bool IsVisible(const Engine::SceneObject& object);
 std::vector<Engine::Label*> VisibleLabels();
 std::string PlainText(const Engine::Label& label);
 
+/// By their paths: the visible texts that nothing covers, and the widgets that a tap reaches, that lie partly under a
+/// place of the screen, but for those of `own`.
+std::vector<std::string> Beneath(Engine::Rect place, const Engine::SceneObject& own);
+
 /// A point, as near its middle as can be, at which a press goes to the object.
 std::optional<Engine::Vec2> TouchPoint(Engine::SceneObject& object);
 /// Why there is no such point.

@@ -4,11 +4,26 @@
 
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "game/main/game.h"
 #include "game/scenario/scenario_player.h"
 #include "game/world/world.h"
 
 namespace VSK {
+
+namespace {
+
+/// Whether the masks above it, such as a list's viewport, leave its place in view.
+bool IsUnmasked(const CueletTarget& target) {
+    const Vec2 place = target.transform().position();
+    for (const SceneObject* each = target.object().parent(); each; each = each->parent()) {
+        const RectTransform* rect = each->rect();
+        if (rect && each->GetEnabledComponent<RectMask>() && !rect->WorldBounds().Contains(place)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void CueletManagerViewable::OnContext() {
     scenarioPlayer_ = Game::Of(context()).scenarioPlayer.get();
@@ -54,7 +69,9 @@ void CueletManagerView::OnHostLateFrame() {
     const Cuelet* cuelet = isOpen() ? viewable().shownCuelet() : nullptr;
     if (!cuelet) return Drop();
     if (dirtyTargets || !currentTarget) Choose(*cuelet);
-    currentTarget ? Point() : Drop();
+    if (!currentTarget) return Drop();
+    // A row scrolled out of its list is still the target, and the pointer comes back with it.
+    IsUnmasked(*currentTarget) ? Point() : pointer->object().SetActive(false);
 }
 
 void CueletManagerView::Drop() {
