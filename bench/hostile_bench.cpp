@@ -78,7 +78,7 @@ void MeasureTimeAnswers(Figures& figures) {
     const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
     const double worst = WorstFrame(
         garden, [&] { return server.answers < kHostileAnswers && std::chrono::steady_clock::now() < giveUp; });
-    figures.push_back({"frame while 64 KB time answers of empty objects arrive, worst, ms", worst, 16});
+    figures.push_back({"worst frame while 64 KB time answers arrive, ms", worst, 16});
     figures.push_back({"such answers read", static_cast<double>(server.answers)});
 }
 
