@@ -1,11 +1,12 @@
 #include "tests/play/follower.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_system.h"
+#include "game/cuelet/cuelet_target.h"
 #include "game/cuelet/cuelet_view.h"
 #include "game/editing/edit_world_page.h"
 #include "game/main/game_page_view.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int kMostActs = 6000;
 constexpr double kSettleSeconds = 0.45;
 constexpr int kTicksPerWait = 30;
+/// Messages over lists whose rows leave no free spot at some screen shape, so that they cover what covers least.
+const std::set<std::string> kNoRoomYet = {"hint_buy", "hint_tea_level", "hint_infuse", "hint_craft_tab"};
 
 template <class T>
 T* Shown() {
@@ -128,4 +131,8 @@ void Follower::Note(const std::string& message, SceneObject& overlay, const Scen
     EXPECT_TRUE(WholeScreen().Contains(body.Center())) << message << " speaks of something out of view";
     EXPECT_FALSE(box.Overlaps(body)) << message << " covers its target";
     EXPECT_FALSE(box.Overlaps(Sight::BoundsOf(*overlay.Find("Finger")))) << message << " covers the finger";
+    std::vector<std::string> beneath = Sight::Beneath(box, overlay);
+    std::erase_if(beneath,
+                  [&](const std::string& path) { return player_.Find(path).GetComponentInParent<Passerby>(); });
+    if (!kNoRoomYet.contains(message)) EXPECT_THAT(beneath, testing::IsEmpty()) << message << " covers these";
 }

@@ -32,13 +32,6 @@ bool Matches(const SceneObject& object, std::string_view path) {
     return false;
 }
 
-Rect WorldBoundsOf(const Collider& collider) {
-    Vec2 half{0};
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) half = box->size * 0.5f;
-    if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) half = Vec2(circle->radius);
-    return collider.transform().localToWorld().Bounds({collider.offset - half, collider.offset + half});
-}
-
 /// What the screen's edges, masks and opacity groups leave of it.
 std::optional<Rect> VisiblePart(const SceneObject& object) {
     if (!object.activeInHierarchy() || object.transform().localToWorld().Determinant() == 0) return std::nullopt;
@@ -92,7 +85,7 @@ Rect BoundsOf(const SceneObject& object) {
     if (object.rect()) {
         world = object.rect()->WorldBounds();
     } else if (const auto* collider = object.GetComponentInChildren<Collider>()) {
-        world = WorldBoundsOf(*collider);
+        world = collider->WorldBounds();
     }
     return CameraView::Main().WorldToScreen().Bounds(world);
 }

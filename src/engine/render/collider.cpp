@@ -13,6 +13,10 @@ Vec2 Collider::WorldCenter() const {
     return transform().ToWorld(offset);
 }
 
+Rect Collider::WorldBounds() const {
+    return transform().localToWorld().Bounds({offset - HalfSize(), offset + HalfSize()});
+}
+
 bool Collider::Contains(Vec2 worldPoint) const {
     // Scaled to nothing, it would take every point for its own origin.
     return std::isnormal(transform().localToWorld().Determinant()) && Covers(transform().ToLocal(worldPoint) - offset);

@@ -12,10 +12,13 @@ public:
     Vec2 offset{0};
 
     Vec2 WorldCenter() const;
+    /// The smallest upright rectangle of the world around it.
+    Rect WorldBounds() const;
     bool Contains(Vec2 worldPoint) const;
 
 private:
     virtual bool Covers(Vec2 fromCenter) const = 0;
+    virtual Vec2 HalfSize() const = 0;
 };
 
 class BoxCollider final : public Collider {
@@ -26,6 +29,7 @@ public:
 
 private:
     bool Covers(Vec2 fromCenter) const override { return Rect{-size * 0.5f, size * 0.5f}.Contains(fromCenter); }
+    Vec2 HalfSize() const override { return size * 0.5f; }
 };
 
 class CircleCollider final : public Collider {
@@ -36,6 +40,7 @@ public:
 
 private:
     bool Covers(Vec2 fromCenter) const override { return glm::length(fromCenter) <= radius; }
+    Vec2 HalfSize() const override { return Vec2(radius); }
 };
 
 }  // namespace Engine

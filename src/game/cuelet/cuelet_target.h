@@ -39,4 +39,10 @@ public:
     void OnEditorValidate() override;
 };
 
+/// Marks what only passes by, such as a walking gnome or a sale's rising amount: a hint's message may cover it.
+class Passerby final : public Component {
+public:
+    static void Describe(Type<Passerby>& type) { type.Base<Component>(); }
+};
+
 }  // namespace VSK

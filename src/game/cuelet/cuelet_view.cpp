@@ -1,10 +1,19 @@
 #include "game/cuelet/cuelet_view.h"
 
+#include <limits>
+#include <optional>
 #include <ranges>
+#include <tuple>
 
+#include "effects/pointer_animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_system.h"
+#include "engine/ui/label.h"
 #include "game/main/game.h"
 #include "game/scenario/scenario_player.h"
 #include "game/world/world.h"
@@ -21,6 +30,46 @@ bool IsUnmasked(const CueletTarget& target) {
         if (rect && each->GetEnabledComponent<RectMask>() && !rect->WorldBounds().Contains(place)) return false;
     }
     return true;
+}
+
+constexpr float kFaintestAlpha = 0.02f;
+/// How much further from the finger each next spot for the message lies, in the interface's units.
+constexpr float kFurther = 60;
+constexpr int kMostFurther = 24;
+
+/// What the masks above it leave in view, in the world; none when they hide it or it is faded out.
+std::optional<Rect> SeenPart(const SceneObject& object) {
+    Rect part = object.rect()->WorldBounds();
+    float alpha = 1;
+    bool clipped = true;
+    for (const SceneObject* each = &object; each; each = each->parent()) {
+        if (const auto* group = each->GetEnabledComponent<CanvasGroup>()) alpha *= group->alpha;
+        if (clipped && each->rect() && each->GetEnabledComponent<RectMask>())
+            part = part.Intersection(each->rect()->WorldBounds());
+        // A raised canvas is drawn over its list's mask.
+        if (const auto* canvas = each->GetEnabledComponent<Canvas>(); canvas && canvas->overrideSorting)
+            clipped = false;
+    }
+    if (alpha < kFaintestAlpha || part.Size().x <= 0 || part.Size().y <= 0) return std::nullopt;
+    return part;
+}
+
+/// Whether a tap there reaches it, a part of it or the garden, rather than a dialog or a dimming that lies over it.
+bool IsInReach(const SceneObject& object, Vec2 place, const SceneObject& own) {
+    const SceneObject* hit = InputSystem::Current().InterfaceAt(CameraView::Main().WorldToScreen().Apply(place));
+    return !hit || object.IsSelfOrDescendantOf(*hit) || hit->IsSelfOrDescendantOf(object) ||
+           hit->IsSelfOrDescendantOf(own) || hit->GetEnabledComponent<IPointerMoveHandler>();
+}
+
+/// The widget that the target lies on, or the building that it stands on.
+Rect BodyOf(const CueletTarget& target) {
+    const SceneObject& object = target.object();
+    if (object.rect() && object.rect()->size() != Vec2(0)) return object.rect()->WorldBounds();
+    const SceneObject* body = object.parent() ? object.parent() : &object;
+    if (body->rect() && body->rect()->size() != Vec2(0)) return body->rect()->WorldBounds();
+    if (const auto* collider = body->GetComponentInChildren<Collider>()) return collider->WorldBounds();
+    const Vec2 place = object.transform().position();
+    return {place, place};
 }
 
 }  // namespace
@@ -91,11 +140,12 @@ void CueletManagerView::Choose(const Cuelet& cuelet) {
         if (found == targets_.end()) continue;
         currentTarget = *found;
         currentStep = step.get();
+        placedFrom_.reset();
         return;
     }
 }
 
-void CueletManagerView::Point() const {
+void CueletManagerView::Point() {
     const CueletStepConfig& config = currentStep->config();
     pointer->object().SetActive(true);
     pointer->SetPosition(Vec3(Vec2(currentTarget->transform().position()), pointer->position().z));
@@ -106,15 +156,67 @@ void CueletManagerView::Point() const {
     PlaceMessage(config.offset);
 }
 
-/// Where there is no room for it, it changes sides rather than slide over the target. For a target that is out of
-/// view it stays at the nearest edge, which tells the player where to look.
-void CueletManagerView::PlaceMessage(Vec2 offset) const {
+/// It looks again only when the finger has moved, or points at something new.
+void CueletManagerView::PlaceMessage(Vec2 offset) {
+    const Vec2 from = pointer->position();
+    if (placedFrom_ == from) return;
+    placedFrom_ = from;
     const Rect area = messageArea->WorldBounds();
     const Vec2 half = messageBoxParent->size() * 0.5f;
     const Vec2 lowest = pointer->ToLocal(area.min) + half;
     const Vec2 highest = pointer->ToLocal(area.max) - half;
+    const auto within = [&](Vec2 spot) { return glm::min(glm::max(spot, lowest), highest); };
+    const auto boxAt = [&](Vec2 spot) { return pointer->localToWorld().Bounds({spot - half, spot + half}); };
+
+    // The target and the finger come first among the obstacles, and are never covered while there is a choice.
+    FindObstacles();
+    const auto covered = [&](Vec2 spot) {
+        const Rect box = boxAt(spot);
+        const auto first = std::ranges::find_if(obstacles_, [&](const Rect& each) { return each.Overlaps(box); });
+        if (first - obstacles_.begin() < fixedObstacles_) return std::numeric_limits<long>::max();
+        return std::ranges::count_if(first, obstacles_.end(), [&](const Rect& each) { return each.Overlaps(box); });
+    };
+    // With no room anywhere, it covers as little as it can, and changes sides rather than slide over the target. For
+    // a target that is out of view it stays at the nearest edge, which tells the player where to look.
     if (offset.y > 0 ? offset.y > highest.y : offset.y < lowest.y) offset.y = -offset.y;
-    messageBoxParent->SetAnchoredPosition(glm::min(glm::max(offset, lowest), highest));
+    Vec2 best = within(offset);
+    long least = covered(best);
+    const Vec2 out = glm::sign(Vec2(offset.x, offset.y == 0 ? 1 : offset.y));
+    for (int further = 0; further <= kMostFurther && least > 0; ++further) {
+        const float y = std::abs(offset.y) + static_cast<float>(further) * kFurther;
+        for (const Vec2 side : {out, Vec2(out.x, -out.y), Vec2(-out.x, out.y), -out}) {
+            const Vec2 spot = within(Vec2(std::abs(offset.x), y) * side);
+            if (const long count = covered(spot); count < least) std::tie(best, least) = std::tuple(spot, count);
+            if (least == 0) break;
+        }
+    }
+    messageBoxParent->SetAnchoredPosition(best);
+}
+
+void CueletManagerView::FindObstacles() {
+    const SceneObject& own = object();
+    obstacles_.clear();
+    obstacles_.push_back(BodyOf(*currentTarget));
+    for (const SceneObject& finger : hand->object().children()) {
+        if (!finger.rect()) continue;
+        // All the way that it swings, from wherever it is now.
+        const auto* swing = finger.GetEnabledComponent<PointerAnimation>();
+        const float reach = swing ? 2 * swing->amplitude * glm::length(finger.transform().localToWorld().x) : 0;
+        const Rect bounds = finger.rect()->WorldBounds();
+        obstacles_.push_back({bounds.min - reach, bounds.max + reach});
+    }
+    fixedObstacles_ = static_cast<long>(obstacles_.size());
+    const auto add = [&](const SceneObject& each) {
+        if (each.IsSelfOrDescendantOf(own) || each.GetComponentInParent<Passerby>()) return;
+        const std::optional<Rect> part = SeenPart(each);
+        if (part && IsInReach(each, part->Center(), own)) obstacles_.push_back(*part);
+    };
+    for (const Label* label : Scene::Current().FindComponents<Label>()) {
+        if (label->isLive() && !label->text().empty() && label->color.a >= kFaintestAlpha) add(label->object());
+    }
+    Scene::Current().Visit(Inactive::Skip, [&](SceneObject& each) {
+        if (each.rect() && each.GetEnabledComponent<IPointerClickHandler>()) add(each);
+    });
 }
 
 }  // namespace VSK

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "corvane/langer/langer_text.h"
@@ -56,11 +57,19 @@ private:
 
     void Drop();
     void Choose(const Cuelet& cuelet);
-    void Point() const;
-    void PlaceMessage(Vec2 offset) const;
+    void Point();
+    /// It takes the first spot, from the one the content gives on to the other sides and further out, at which it
+    /// stays within its area and covers neither the target nor the finger, nor any text or anything that a tap
+    /// reaches.
+    void PlaceMessage(Vec2 offset);
+    /// The places of all that the message must leave in sight, in the world.
+    void FindObstacles();
 
     std::vector<Handle<CueletTarget>> targets_;
-    Vec2 boxSize_{0};  ///< As the template has it.
+    std::vector<Rect> obstacles_;
+    long fixedObstacles_ = 0;         ///< The target's and the finger's, at the front.
+    std::optional<Vec2> placedFrom_;  ///< Where the finger was when the message was placed.
+    Vec2 boxSize_{0};                 ///< As the template has it.
 };
 
 }  // namespace VSK

@@ -3,5 +3,5 @@
 #include "game/cuelet/cuelet_view.h"
 
 void VSK::RegisterCueletTypes() {
-    Register<CueletManagerConfig, CueletStepConfig, CueletTarget, CueletManagerView>();
+    Register<CueletManagerConfig, CueletStepConfig, CueletTarget, Passerby, CueletManagerView>();
 }
