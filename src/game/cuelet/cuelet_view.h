@@ -48,7 +48,6 @@ public:
     const CueletStep* currentStep = nullptr;
 
     void OnHostLateFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnViewOpen() override;

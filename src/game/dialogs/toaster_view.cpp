@@ -12,16 +12,11 @@ void ToasterView::OnHostFrame() {
 
 void ToastItemView::Describe(Type<ToastItemView>& type) {
     type.Base<ViewOf>();
-    type.Field("text", &ToastItemView::text);
+    type.Field("text", &ToastItemView::text, Required{});
     type.Field("color", &ToastItemView::color);
-    type.Field("anchor", &ToastItemView::anchor);
+    type.Field("anchor", &ToastItemView::anchor, Required{});
     type.Field("speed", &ToastItemView::speed);
     type.Field("smooth", &ToastItemView::smooth);
-}
-
-void ToastItemView::OnEditorValidate() {
-    Require(text, "text");
-    Require(anchor.get(), "anchor");
 }
 
 void ToastItemView::OnViewOpen() {

@@ -24,7 +24,6 @@ public:
     float smooth = 8;
 
     void OnHostFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnViewCreated() override { anchor->object().SetActive(false); }

@@ -15,7 +15,7 @@ void GnomeManagerConfig::Describe(Type<GnomeManagerConfig>& type) {
     type.Base<EntityConfig>();
     type.Field("maxVisibleGnomes", &GnomeManagerConfig::maxVisibleGnomes);
     type.Field("gnomeMoveTime", &GnomeManagerConfig::gnomeMoveTime);
-    type.Field("maxGnomes", &GnomeManagerConfig::maxGnomes);
+    type.Field("maxGnomes", &GnomeManagerConfig::maxGnomes, Required{});
     type.Field("gnomes", &GnomeManagerConfig::gnomes);
 }
 

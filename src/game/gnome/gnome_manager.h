@@ -21,7 +21,6 @@ public:
     std::vector<const GnomeConfig*> gnomes;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override { Require(maxGnomes, "maxGnomes"); }
 };
 
 /// Chooses which gnomes are out in the garden. It picks anew at each start and each step of the roadmap.

@@ -49,8 +49,8 @@ void LabConfig::Describe(Type<LabConfig>& type) {
     type.Field("maxPlants", &LabConfig::maxPlants);
     type.Field("fusionTime", &LabConfig::fusionTime);
     type.Field("cooldown", &LabConfig::cooldown);
-    type.Field("skipInfuseCost", &LabConfig::skipInfuseCost);
-    type.Field("skipCooldownCost", &LabConfig::skipCooldownCost);
+    type.Field("skipInfuseCost", &LabConfig::skipInfuseCost, Required{});
+    type.Field("skipCooldownCost", &LabConfig::skipCooldownCost, Required{});
     type.Field("ingredients", &LabConfig::ingredients);
     type.Field("recipes", &LabConfig::recipes);
     type.Field("audioShitPlant", &LabConfig::audioShitPlant);
@@ -82,8 +82,6 @@ void LabConfig::OnEditorValidate() {
     RequireAtLeast(maxPlants, Lab::kSmallestMix, "maxPlants");
     RequireAtLeast(fusionTime, 0, "fusionTime");
     RequireAtLeast(cooldown, 0, "cooldown");
-    Require(skipInfuseCost, "skipInfuseCost");
-    Require(skipCooldownCost, "skipCooldownCost");
     for (const LabRecipeIngredient& ingredient : ingredients) {
         Require(ingredient.plant, "ingredients.plant");
         RequireAtLeast(ingredient.cost, 0, "ingredients.cost");

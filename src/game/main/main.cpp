@@ -19,7 +19,7 @@ constexpr double kTickingSeconds = 0.008;
 
 void Main::Describe(Type<Main>& type) {
     type.Base<Component>();
-    type.Field("config", &Main::config);
+    type.Field("config", &Main::config, Required{});
     type.Field("gameView", &Main::gameView);
     type.Field("timeHandlerView", &Main::timeHandlerView);
     type.Field("timeHosts", &Main::timeHosts);
@@ -27,7 +27,6 @@ void Main::Describe(Type<Main>& type) {
 }
 
 void Main::OnEditorValidate() {
-    Require(config, "config");
     if (timeHosts.size() == 2 || timeHosts.size() > 3)
         throw std::invalid_argument("'timeHosts' takes one host or three");
 }

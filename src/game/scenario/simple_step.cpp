@@ -55,13 +55,8 @@ void ScenarioPointerView::Follow() const {
 
 void SimpleScenarioStepView::Describe(Type<SimpleScenarioStepView>& type) {
     type.Base<ViewOf>();
-    type.Field("rect", &SimpleScenarioStepView::rect);
-    type.Field("pointers", &SimpleScenarioStepView::pointers);
-}
-
-void SimpleScenarioStepView::OnEditorValidate() {
-    Require(rect, "rect");
-    Require(pointers, "pointers");
+    type.Field("rect", &SimpleScenarioStepView::rect, Required{});
+    type.Field("pointers", &SimpleScenarioStepView::pointers, Required{});
 }
 
 void SimpleScenarioStepView::OnViewOpen() {

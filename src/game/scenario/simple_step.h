@@ -75,8 +75,6 @@ public:
     std::vector<std::shared_ptr<ScenarioPointerViewable>> pointersViewable;
     std::vector<Handle<ScenarioTarget>> targets;
 
-    void OnEditorValidate() override;
-
 private:
     void OnViewOpen() override;
     void OnViewClose() override;

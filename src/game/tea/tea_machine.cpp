@@ -14,8 +14,8 @@ constexpr double kAwayShare = 0.5;
 void TeaMachineConfig::Describe(Type<TeaMachineConfig>& type) {
     type.Base<UpgradableBuildeeConfig>();
     type.Field("createTime", &TeaMachineConfig::createTime);
-    type.Field("teaPrice", &TeaMachineConfig::teaPrice);
-    type.Field("tea", &TeaMachineConfig::tea);
+    type.Field("teaPrice", &TeaMachineConfig::teaPrice, Required{});
+    type.Field("tea", &TeaMachineConfig::tea, Required{});
 }
 
 std::shared_ptr<Thing> TeaMachineConfig::CreateThing() const {
@@ -29,8 +29,6 @@ std::shared_ptr<BuildeeViewable> TeaMachineConfig::DoCreateViewable() const {
 void TeaMachineConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
     RequireAtLeast(createTime, 1, "createTime");
-    Require(teaPrice, "teaPrice");
-    Require(tea, "tea");
 }
 
 void TeaMachine::OnTick() {

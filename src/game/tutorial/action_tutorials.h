@@ -15,7 +15,6 @@ public:
     const CueletStepConfig* collectTeaStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the first cup until it is sold.
@@ -35,7 +34,6 @@ public:
     const CueletStepConfig* honeyStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the first full honey pot.
@@ -59,7 +57,6 @@ public:
     const CueletStepConfig* mushroomStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the first turbine of a kind until its energy is collected.
@@ -80,7 +77,6 @@ public:
     int roadmapIndex = 0;  ///< The roadmap's progress from which it shows.
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the best upgrade until that button has been used.
@@ -103,7 +99,6 @@ public:
     const CueletStepConfig* selectUpgradeStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to the first gift of a new chest.
@@ -126,7 +121,6 @@ public:
     const CueletStepConfig* selectUpgradeStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to one level of one building, while the coins are there.

@@ -20,7 +20,6 @@ public:
     const CueletStepConfig* selectItemStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to a building of the roadmap, while it is next and the coins are there.
@@ -42,7 +41,6 @@ public:
     const CueletStepConfig* selectItemStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to a blend that has been found, while the coins are there.
@@ -65,7 +63,6 @@ public:
     const CueletStepConfig* selectItemStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to one level of one tea in the book, while the energy is there.
@@ -91,7 +88,6 @@ public:
     const CueletStepConfig* selectInfuseStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads through the fusion of one pair of plants, and meanwhile keeps all others out of the mix.

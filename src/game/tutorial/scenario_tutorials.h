@@ -39,7 +39,6 @@ public:
     const ScenarioConfig* scenario = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Welcomes the player to a new garden, once the cutscene is over.
@@ -63,7 +62,6 @@ public:
     double coins = 2400;  ///< From this many on.
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Explains the letters in large numbers.
@@ -82,8 +80,6 @@ public:
 
     const BuildeeEntry* buildee = nullptr;
     const ScenarioConfig* scenario = nullptr;
-
-    void OnEditorValidate() override;
 };
 
 /// Plays once a kind of building has been bought and the player is back on the home page.
@@ -115,7 +111,6 @@ public:
     const ScenarioConfig* openMushroomStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Introduces the first turbine of a kind.
@@ -138,7 +133,6 @@ public:
     const ScenarioConfig* openHoneyStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Introduces each new honey pot.
@@ -154,7 +148,6 @@ public:
     const ScenarioConfig* openChestStep = nullptr;
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Introduces each new treasure chest.
@@ -171,7 +164,6 @@ public:
     int numOfUpgrades = 0;  ///< Quick taps in a row.
 
     std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Tells a player who keeps tapping the best upgrade that the button can be held.
