@@ -19,10 +19,6 @@ void GnomeManagerConfig::Describe(Type<GnomeManagerConfig>& type) {
     type.Field("gnomes", &GnomeManagerConfig::gnomes);
 }
 
-std::shared_ptr<Thing> GnomeManagerConfig::CreateThing() const {
-    return std::make_shared<GnomeManager>();
-}
-
 void GnomeManager::Describe(Type<GnomeManager>& type) {
     type.Base<Entity>();
     type.Field("createdGnomes", &GnomeManager::createdGnomes, JsonDataAttribute{});

@@ -21,10 +21,6 @@ void SimpleScenarioStepConfig::Describe(Type<SimpleScenarioStepConfig>& type) {
     type.Field("message", &SimpleScenarioStepConfig::message, TextKeyAttribute{});
 }
 
-std::shared_ptr<Thing> SimpleScenarioStepConfig::CreateThing() const {
-    return std::make_shared<SimpleScenarioStep>();
-}
-
 std::shared_ptr<ScenarioStepViewable> SimpleScenarioStepConfig::CreateViewable() const {
     return std::make_shared<SimpleScenarioStepViewable>();
 }

@@ -41,10 +41,6 @@ void CollectTeaTutorialConfig::Describe(Type<CollectTeaTutorialConfig>& type) {
     type.Field("collectTeaStep", &CollectTeaTutorialConfig::collectTeaStep, Required{});
 }
 
-std::shared_ptr<Thing> CollectTeaTutorialConfig::CreateThing() const {
-    return std::make_shared<CollectTeaTutorial>();
-}
-
 void CollectTeaTutorial::Describe(Type<CollectTeaTutorial>& type) {
     type.Base<Thing>();
     type.Field("teaCollected", &CollectTeaTutorial::teaCollected, JsonDataAttribute{});
@@ -68,10 +64,6 @@ void CollectTeaTutorial::OnContext() {
 void HoneyCraftTutorialConfig::Describe(Type<HoneyCraftTutorialConfig>& type) {
     type.Base<TutorialConfig>();
     type.Field("honeyStep", &HoneyCraftTutorialConfig::honeyStep, Required{});
-}
-
-std::shared_ptr<Thing> HoneyCraftTutorialConfig::CreateThing() const {
-    return std::make_shared<HoneyCraftTutorial>();
 }
 
 void HoneyCraftTutorial::Describe(Type<HoneyCraftTutorial>& type) {
@@ -100,10 +92,6 @@ void MushroomCraftTutorialConfig::Describe(Type<MushroomCraftTutorialConfig>& ty
     type.Field("mushroomStep", &MushroomCraftTutorialConfig::mushroomStep, Required{});
 }
 
-std::shared_ptr<Thing> MushroomCraftTutorialConfig::CreateThing() const {
-    return std::make_shared<MushroomCraftTutorial>();
-}
-
 void MushroomCraftTutorial::Describe(Type<MushroomCraftTutorial>& type) {
     type.Base<Thing>();
     type.Field("shown", &MushroomCraftTutorial::shown, JsonDataAttribute{});
@@ -127,10 +115,6 @@ void UpgradeButtonTutorialConfig::Describe(Type<UpgradeButtonTutorialConfig>& ty
     type.Base<TutorialConfig>();
     type.Field("step", &UpgradeButtonTutorialConfig::step, Required{});
     type.Field("roadmapIndex", &UpgradeButtonTutorialConfig::roadmapIndex);
-}
-
-std::shared_ptr<Thing> UpgradeButtonTutorialConfig::CreateThing() const {
-    return std::make_shared<UpgradeButtonTutorial>();
 }
 
 void UpgradeButtonTutorial::Describe(Type<UpgradeButtonTutorial>& type) {
@@ -159,10 +143,6 @@ void ChestRewardTutorialConfig::Describe(Type<ChestRewardTutorialConfig>& type) 
     type.Field("selectUpgradeStep", &ChestRewardTutorialConfig::selectUpgradeStep, Required{});
 }
 
-std::shared_ptr<Thing> ChestRewardTutorialConfig::CreateThing() const {
-    return std::make_shared<ChestRewardTutorial>();
-}
-
 void ChestRewardTutorial::OnContext() {
     Listen<BuildeeAddedSignal>([this](const auto& signal) {
         if (&signal.buildee.config() == &config().buildee->config())
@@ -186,10 +166,6 @@ void UpgradeBuildeeTutorialConfig::Describe(Type<UpgradeBuildeeTutorialConfig>& 
     type.Field("selectBuildeeStep", &UpgradeBuildeeTutorialConfig::selectBuildeeStep, Required{});
     type.Field("openBuildeeStep", &UpgradeBuildeeTutorialConfig::openBuildeeStep, Required{});
     type.Field("selectUpgradeStep", &UpgradeBuildeeTutorialConfig::selectUpgradeStep, Required{});
-}
-
-std::shared_ptr<Thing> UpgradeBuildeeTutorialConfig::CreateThing() const {
-    return std::make_shared<UpgradeBuildeeTutorial>();
 }
 
 void UpgradeBuildeeTutorial::OnContext() {

@@ -30,10 +30,6 @@ void RoadmapPurchaseTutorialConfig::Describe(Type<RoadmapPurchaseTutorialConfig>
     type.Field("selectItemStep", &RoadmapPurchaseTutorialConfig::selectItemStep, Required{});
 }
 
-std::shared_ptr<Thing> RoadmapPurchaseTutorialConfig::CreateThing() const {
-    return std::make_shared<RoadmapPurchaseTutorial>();
-}
-
 void RoadmapPurchaseTutorial::OnContext() {
     AfterResourcesChange([this] { Check(); });
 }
@@ -57,10 +53,6 @@ void LabPurchaseTutorialConfig::Describe(Type<LabPurchaseTutorialConfig>& type) 
     type.Field("openCraftStep", &LabPurchaseTutorialConfig::openCraftStep, Required{});
     type.Field("selectLabStep", &LabPurchaseTutorialConfig::selectLabStep, Required{});
     type.Field("selectItemStep", &LabPurchaseTutorialConfig::selectItemStep, Required{});
-}
-
-std::shared_ptr<Thing> LabPurchaseTutorialConfig::CreateThing() const {
-    return std::make_shared<LabPurchaseTutorial>();
 }
 
 void LabPurchaseTutorial::OnContext() {
@@ -90,10 +82,6 @@ void TeaBookButtonTutorialConfig::Describe(Type<TeaBookButtonTutorialConfig>& ty
     type.Field("selectItemStep", &TeaBookButtonTutorialConfig::selectItemStep, Required{});
 }
 
-std::shared_ptr<Thing> TeaBookButtonTutorialConfig::CreateThing() const {
-    return std::make_shared<TeaBookButtonTutorial>();
-}
-
 void TeaBookButtonTutorial::OnContext() {
     AfterResourcesChange([this] { Check(); });
 }
@@ -119,10 +107,6 @@ void LabTutorialConfig::Describe(Type<LabTutorialConfig>& type) {
     type.Field("selectPlant1Step", &LabTutorialConfig::selectPlant1Step, Required{});
     type.Field("selectPlant2Step", &LabTutorialConfig::selectPlant2Step, Required{});
     type.Field("selectInfuseStep", &LabTutorialConfig::selectInfuseStep, Required{});
-}
-
-std::shared_ptr<Thing> LabTutorialConfig::CreateThing() const {
-    return std::make_shared<LabTutorial>();
 }
 
 void LabTutorial::OnContext() {

@@ -56,10 +56,6 @@ void StartupScenarioTutorialConfig::Describe(Type<StartupScenarioTutorialConfig>
     type.Field("scenario", &StartupScenarioTutorialConfig::scenario, Required{});
 }
 
-std::shared_ptr<Thing> StartupScenarioTutorialConfig::CreateThing() const {
-    return std::make_shared<StartupScenarioTutorial>();
-}
-
 void StartupScenarioTutorial::Describe(Type<StartupScenarioTutorial>& type) {
     type.Base<Thing>();
     type.Field("shown", &StartupScenarioTutorial::shown, JsonDataAttribute{});
@@ -78,10 +74,6 @@ void AbcNumbersTutorialConfig::Describe(Type<AbcNumbersTutorialConfig>& type) {
     type.Base<TutorialConfig>();
     type.Field("openDescriptionStep", &AbcNumbersTutorialConfig::openDescriptionStep, Required{});
     type.Field("coins", &AbcNumbersTutorialConfig::coins);
-}
-
-std::shared_ptr<Thing> AbcNumbersTutorialConfig::CreateThing() const {
-    return std::make_shared<AbcNumbersTutorial>();
 }
 
 void AbcNumbersTutorial::Describe(Type<AbcNumbersTutorial>& type) {
@@ -132,10 +124,6 @@ void MushroomBuildeeTutorialConfig::Describe(Type<MushroomBuildeeTutorialConfig>
     type.Field("openMushroomStep", &MushroomBuildeeTutorialConfig::openMushroomStep, Required{});
 }
 
-std::shared_ptr<Thing> MushroomBuildeeTutorialConfig::CreateThing() const {
-    return std::make_shared<MushroomBuildeeTutorial>();
-}
-
 void MushroomBuildeeTutorial::Describe(Type<MushroomBuildeeTutorial>& type) {
     type.Base<Thing>();
     type.Field("Shown", &MushroomBuildeeTutorial::Shown, JsonDataAttribute{});
@@ -159,10 +147,6 @@ void HoneyBuildeeTutorialConfig::Describe(Type<HoneyBuildeeTutorialConfig>& type
     type.Field("openHoneyStep", &HoneyBuildeeTutorialConfig::openHoneyStep, Required{});
 }
 
-std::shared_ptr<Thing> HoneyBuildeeTutorialConfig::CreateThing() const {
-    return std::make_shared<HoneyBuildeeTutorial>();
-}
-
 void HoneyBuildeeTutorial::OnContext() {
     Listen<BuildeeAddedSignal>([this](const auto& signal) {
         if (!dynamic_cast<Honey*>(&signal.buildee)) return;
@@ -173,10 +157,6 @@ void HoneyBuildeeTutorial::OnContext() {
 void TreasureChestTutorialConfig::Describe(Type<TreasureChestTutorialConfig>& type) {
     type.Base<TutorialConfig>();
     type.Field("openChestStep", &TreasureChestTutorialConfig::openChestStep, Required{});
-}
-
-std::shared_ptr<Thing> TreasureChestTutorialConfig::CreateThing() const {
-    return std::make_shared<TreasureChestTutorial>();
 }
 
 void TreasureChestTutorial::OnContext() {
@@ -190,10 +170,6 @@ void UpgradeHoldTutorialConfig::Describe(Type<UpgradeHoldTutorialConfig>& type) 
     type.Base<TutorialConfig>();
     type.Field("scenario", &UpgradeHoldTutorialConfig::scenario, Required{});
     type.Field("numOfUpgrades", &UpgradeHoldTutorialConfig::numOfUpgrades);
-}
-
-std::shared_ptr<Thing> UpgradeHoldTutorialConfig::CreateThing() const {
-    return std::make_shared<UpgradeHoldTutorial>();
 }
 
 void UpgradeHoldTutorial::Describe(Type<UpgradeHoldTutorial>& type) {

@@ -35,10 +35,6 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("_fetch", &WorldConfig::_fetch);
 }
 
-std::shared_ptr<Thing> WorldConfig::CreateThing() const {
-    return std::make_shared<World>();
-}
-
 void WorldConfig::OnEditorValidate() {
     if (std::exchange(_fetch, false)) {
         areas = object().GetComponentsInChildren<AreaConfig>(Inactive::Include);
