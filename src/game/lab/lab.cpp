@@ -69,14 +69,6 @@ int LabConfig::GetCost(LabMix mix) const {
     return cost;
 }
 
-std::shared_ptr<Thing> LabConfig::CreateThing() const {
-    return std::make_shared<Lab>();
-}
-
-std::shared_ptr<BuildeeViewable> LabConfig::DoCreateViewable() const {
-    return std::make_shared<LabViewable>();
-}
-
 void LabConfig::OnEditorValidate() {
     BuildeeConfig::OnEditorValidate();
     RequireAtLeast(maxPlants, Lab::kSmallestMix, "maxPlants");

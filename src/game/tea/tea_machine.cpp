@@ -18,14 +18,6 @@ void TeaMachineConfig::Describe(Type<TeaMachineConfig>& type) {
     type.Field("tea", &TeaMachineConfig::tea, Required{});
 }
 
-std::shared_ptr<Thing> TeaMachineConfig::CreateThing() const {
-    return std::make_shared<TeaMachine>();
-}
-
-std::shared_ptr<BuildeeViewable> TeaMachineConfig::DoCreateViewable() const {
-    return std::make_shared<TeaMachineViewable>();
-}
-
 void TeaMachineConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
     RequireAtLeast(createTime, 1, "createTime");
