@@ -11,12 +11,11 @@ constexpr std::string_view kUse = "tea2";
 
 void ItemAnimator::Describe(Type<ItemAnimator>& type) {
     type.Base<Component>();
-    type.Field("skeletonAnimation", &ItemAnimator::skeletonAnimation);
+    type.Field("skeletonAnimation", &ItemAnimator::skeletonAnimation, Required{});
     type.Method("PlayUseAnimation", &ItemAnimator::PlayUseAnimation);
 }
 
 void ItemAnimator::OnEditorValidate() {
-    Require(skeletonAnimation, "skeletonAnimation");
     skeletonAnimation->RequireAnimation(kIdle);
     skeletonAnimation->RequireAnimation(kUse);
 }

@@ -7,7 +7,7 @@ using namespace Engine;
 void LoadingSpinner::Describe(Type<LoadingSpinner>& type) {
     type.Base<Component>();
     type.Field("speed", &LoadingSpinner::speed);
-    type.Field("anchor", &LoadingSpinner::anchor);
+    type.Field("anchor", &LoadingSpinner::anchor, Required{});
 }
 
 void LoadingSpinner::OnHostFrame() {

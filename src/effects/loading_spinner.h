@@ -12,5 +12,4 @@ public:
 
     void OnHostFrame() override;
     void OnEditorReset() override { anchor = &transform(); }
-    void OnEditorValidate() override { Require(anchor, "anchor"); }
 };

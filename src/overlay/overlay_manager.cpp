@@ -29,7 +29,7 @@ void DebugOverlayTab::SetTab() const {
 
 void DebugOverlayTabItem::Describe(Type<DebugOverlayTabItem>& type) {
     type.Base<Component>();
-    type.Field("tab", &DebugOverlayTabItem::tab);
+    type.Field("tab", &DebugOverlayTabItem::tab, Required{});
     type.Field("tabName", &DebugOverlayTabItem::tabName);
     type.Field("selected", &DebugOverlayTabItem::selected);
     type.Method("Select", &DebugOverlayTabItem::Select, MemberAttribute{});
@@ -46,7 +46,7 @@ void DebugOverlayManager::Describe(Type<DebugOverlayManager>& type) {
     type.Field("dangerFps", &DebugOverlayManager::dangerFps);
     type.Field("hasError", &DebugOverlayManager::hasError);
     type.Field("fpsText", &DebugOverlayManager::fpsText);
-    type.Field("panel", &DebugOverlayManager::panel);
+    type.Field("panel", &DebugOverlayManager::panel, Required{});
     type.Field("tabItems", &DebugOverlayManager::tabItems);
     type.Field("tabs", &DebugOverlayManager::tabs);
     type.Method("TogglePanel", &DebugOverlayManager::TogglePanel, MemberAttribute{});

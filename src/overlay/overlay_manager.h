@@ -38,8 +38,6 @@ public:
 
     void Select() { tab->SetTab(); }
     void UpdateView();
-
-    void OnEditorValidate() override { Require(tab, "tab"); }
 };
 
 /// The developer overlay: a button with the frame rate and an error badge, and a panel of tabs. It removes itself at
@@ -68,7 +66,6 @@ public:
     void OnHostFirstFrame() override;
     void OnHostFrame() override;
     void OnHostDestroy() override;
-    void OnEditorValidate() override { Require(panel, "panel"); }
 
 private:
     void SetupSingleton() override;

@@ -22,7 +22,7 @@ void ServiceManagerConfig::Init() {
 
 void ServiceManager::Describe(Engine::Type<ServiceManager>& type) {
     type.Base<Component>();
-    type.Field("config", &ServiceManager::config);
+    type.Field("config", &ServiceManager::config, Engine::Required{});
 }
 
 void ServiceManager::OnHostCreate() {

@@ -69,7 +69,6 @@ public:
     }
 
     void OnHostCreate() override;
-    void OnEditorValidate() override { Require(config, "config"); }
 };
 
 /// Settings of the game's listing in the store.

@@ -6,8 +6,8 @@ namespace Corvane::inline UI {
 
 void SimpleToggleAdapter::Describe(Engine::Type<SimpleToggleAdapter>& type) {
     type.Base<ToggleAdapter>();
-    type.Field("off", &SimpleToggleAdapter::off);
-    type.Field("on", &SimpleToggleAdapter::on);
+    type.Field("off", &SimpleToggleAdapter::off, Engine::Required{});
+    type.Field("on", &SimpleToggleAdapter::on, Engine::Required{});
     type.Field("selectable", &SimpleToggleAdapter::selectable);
 }
 
@@ -19,8 +19,6 @@ void SimpleToggleAdapter::UpdateView() {
 
 void SimpleToggleAdapter::OnEditorValidate() {
     if (!selectable) selectable = object().GetComponent<Engine::Selectable>();
-    Require(off, "off");
-    Require(on, "on");
     Require(selectable, "selectable");
 }
 

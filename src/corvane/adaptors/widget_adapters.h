@@ -19,13 +19,12 @@ class WidgetAdapter : public Adapter {
 public:
     static void Describe(Engine::Type<WidgetAdapter>& type) {
         type.template Base<Adapter>();
-        type.Field("component", &WidgetAdapter::component);
+        type.Field("component", &WidgetAdapter::component, Engine::Required{});
     }
 
     Widget* component = nullptr;
 
     void OnEditorReset() override { component = this->object().template GetComponent<Widget>(); }
-    void OnEditorValidate() override { Adapter::Require(component, "component"); }
 };
 
 /// The same, for a widget whose value the player can change.

@@ -9,7 +9,7 @@ namespace Corvane::ImUI {
 
 void ImUIManager::Describe(Engine::Type<ImUIManager>& type) {
     type.Base<Component>();
-    type.Field("container", &ImUIManager::container);
+    type.Field("container", &ImUIManager::container, Engine::Required{});
     type.Field("views", &ImUIManager::views);
 }
 

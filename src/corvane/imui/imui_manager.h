@@ -51,7 +51,6 @@ public:
 
     void OnHostCreate() override;
     void OnHostFrame() override;
-    void OnEditorValidate() override { Require(container, "container"); }
 
 private:
     template <class T>

@@ -9,7 +9,7 @@ void View::Describe(Engine::Type<View>& description) {
     description.Base<PoolObject>();
     description.Mark(Engine::NeedsRect{});
     description.Field("type", &View::type);
-    description.Field("padding", &View::padding);
+    description.Field("padding", &View::padding, Engine::Required{});
     description.Field("selectable", &View::selectable);
 }
 

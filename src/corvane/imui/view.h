@@ -61,7 +61,6 @@ public:
     void UseViewParams(ViewParams params);
 
     void OnHostDisable() override;
-    void OnEditorValidate() override { Require(padding, "padding"); }
 
 protected:
     virtual void Show() = 0;

@@ -19,12 +19,7 @@ void SetHeight(const Engine::SceneObject& object, float height) {
 
 void LabelView::Describe(Engine::Type<LabelView>& description) {
     description.Base<View>();
-    description.Field("text", &LabelView::text);
-}
-
-void LabelView::OnEditorValidate() {
-    View::OnEditorValidate();
-    Require(text, "text");
+    description.Field("text", &LabelView::text, Engine::Required{});
 }
 
 void ButtonView::Describe(Engine::Type<ButtonView>& description) {
@@ -46,12 +41,7 @@ void ButtonView::Used() {
 
 void ToggleView::Describe(Engine::Type<ToggleView>& description) {
     description.Base<ControlView>();
-    description.Field("toggle", &ToggleView::toggle);
-}
-
-void ToggleView::OnEditorValidate() {
-    ControlView::OnEditorValidate();
-    Require(toggle, "toggle");
+    description.Field("toggle", &ToggleView::toggle, Engine::Required{});
 }
 
 void ToggleView::Show() {
@@ -61,14 +51,8 @@ void ToggleView::Show() {
 
 void SliderView::Describe(Engine::Type<SliderView>& description) {
     description.Base<ControlView>();
-    description.Field("value", &SliderView::value);
-    description.Field("slider", &SliderView::slider);
-}
-
-void SliderView::OnEditorValidate() {
-    ControlView::OnEditorValidate();
-    Require(value, "value");
-    Require(slider, "slider");
+    description.Field("value", &SliderView::value, Engine::Required{});
+    description.Field("slider", &SliderView::slider, Engine::Required{});
 }
 
 void SliderView::Show() {
@@ -91,12 +75,7 @@ void EditWhilePressed::OnPointerUp(const Engine::PointerEvent& /*event*/) {
 
 void TextView::Describe(Engine::Type<TextView>& description) {
     description.Base<ControlView>();
-    description.Field("inputField", &TextView::inputField);
-}
-
-void TextView::OnEditorValidate() {
-    ControlView::OnEditorValidate();
-    Require(inputField, "inputField");
+    description.Field("inputField", &TextView::inputField, Engine::Required{});
 }
 
 void TextView::Show() {
@@ -106,12 +85,7 @@ void TextView::Show() {
 
 void NumberView::Describe(Engine::Type<NumberView>& description) {
     description.Base<ControlView>();
-    description.Field("numberField", &NumberView::numberField);
-}
-
-void NumberView::OnEditorValidate() {
-    ControlView::OnEditorValidate();
-    Require(numberField, "numberField");
+    description.Field("numberField", &NumberView::numberField, Engine::Required{});
 }
 
 void NumberView::OnCreated() {
@@ -136,14 +110,8 @@ void NumberView::Show() {
 
 void ImageView::Describe(Engine::Type<ImageView>& description) {
     description.Base<View>();
-    description.Field("image", &ImageView::image);
-    description.Field("rawImage", &ImageView::rawImage);
-}
-
-void ImageView::OnEditorValidate() {
-    View::OnEditorValidate();
-    Require(image, "image");
-    Require(rawImage, "rawImage");
+    description.Field("image", &ImageView::image, Engine::Required{});
+    description.Field("rawImage", &ImageView::rawImage, Engine::Required{});
 }
 
 void ImageView::Show() {
@@ -159,12 +127,7 @@ void SpaceView::Show() {
 
 void HorizontalLayoutView::Describe(Engine::Type<HorizontalLayoutView>& description) {
     description.Base<View>();
-    description.Field("container", &HorizontalLayoutView::container);
-}
-
-void HorizontalLayoutView::OnEditorValidate() {
-    View::OnEditorValidate();
-    Require(container, "container");
+    description.Field("container", &HorizontalLayoutView::container, Engine::Required{});
 }
 
 void HorizontalLayoutView::LoadView(View& view) {

@@ -29,8 +29,6 @@ public:
 
     TextAdapter* text = nullptr;
 
-    void OnEditorValidate() override;
-
 private:
     void Show() override { text->SetText(state().text); }
 };
@@ -47,14 +45,13 @@ class ControlView : public ViewOf<T> {
 public:
     static void Describe(Engine::Type<ControlView>& description) {
         description.template Base<View>();
-        description.Field("label", &ControlView::label);
+        description.Field("label", &ControlView::label, Engine::Required{});
     }
 
     TextAdapter* label = nullptr;
 
     void OnEditorValidate() override {
         View::OnEditorValidate();
-        View::Require(label, "label");
         View::Require(this->selectable, "selectable");
     }
 
@@ -93,8 +90,6 @@ public:
 
     ToggleAdapter* toggle = nullptr;
 
-    void OnEditorValidate() override;
-
 private:
     void OnCreated() override { Follow(*toggle, &ToggleViewState::isOn); }
     void Show() override;
@@ -113,8 +108,6 @@ public:
 
     TextAdapter* value = nullptr;
     SliderAdapter* slider = nullptr;
-
-    void OnEditorValidate() override;
 
 private:
     void OnCreated() override { Follow(*slider, &SliderViewState::value); }
@@ -140,8 +133,6 @@ public:
 
     InputFieldAdapter* inputField = nullptr;
 
-    void OnEditorValidate() override;
-
 private:
     void OnCreated() override { Follow(*inputField, &TextViewState::text); }
     void Show() override;
@@ -159,8 +150,6 @@ public:
 
     NumberField* numberField = nullptr;
 
-    void OnEditorValidate() override;
-
 private:
     void OnCreated() override;
     void Show() override;
@@ -177,8 +166,6 @@ public:
 
     Engine::Image* image = nullptr;
     Engine::RawImage* rawImage = nullptr;
-
-    void OnEditorValidate() override;
 
 private:
     void Show() override;
@@ -200,7 +187,6 @@ public:
     Engine::SceneObject* container = nullptr;
 
     void LoadView(View& view) override;
-    void OnEditorValidate() override;
 
 private:
     void Show() override;

@@ -69,7 +69,7 @@ std::string LangerText::SuggestKey() const {
 
 void LangerTextAdapter::Describe(Engine::Type<LangerTextAdapter>& type) {
     type.Base<UIAdapter>();
-    type.Field("langerText", &LangerTextAdapter::langerText);
+    type.Field("langerText", &LangerTextAdapter::langerText, Engine::Required{});
 }
 
 void LangerTextAdapter::UpdateView() {

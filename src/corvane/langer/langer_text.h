@@ -48,7 +48,6 @@ public:
     void UpdateView() override;
 
     void OnEditorReset() override;
-    void OnEditorValidate() override { Require(langerText, "langerText"); }
 };
 
 using LangerTextMember = StringMember<LangerTextAdapter>;

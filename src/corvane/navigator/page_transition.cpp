@@ -43,13 +43,8 @@ Engine::Task<> DelayPageTransition::Close(Engine::Handle<View> /*view*/) {
 
 void AnimationPageTransition::Describe(Engine::Type<AnimationPageTransition>& type) {
     type.Base<PageTransition>();
-    type.Field("open", &AnimationPageTransition::open);
-    type.Field("close", &AnimationPageTransition::close);
-}
-
-void AnimationPageTransition::OnEditorValidate() {
-    Require(open, "open");
-    Require(close, "close");
+    type.Field("open", &AnimationPageTransition::open, Engine::Required{});
+    type.Field("close", &AnimationPageTransition::close, Engine::Required{});
 }
 
 Engine::Task<> AnimationPageTransition::Open(Engine::Handle<View> view) {

@@ -49,8 +49,6 @@ public:
     Engine::Task<> Close(Engine::Handle<View> view) override;
     /// In place of whatever the view was playing.
     static void PlayAnimation(const View& view, const Engine::AnimationClip& clip);
-
-    void OnEditorValidate() override;
 };
 
 }  // namespace Corvane

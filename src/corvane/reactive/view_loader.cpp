@@ -61,15 +61,11 @@ void TemplateContainer::OnEditorValidate() {
 
 void TemplateViewLoader::Describe(Engine::Type<TemplateViewLoader>& type) {
     type.Base<ViewLoader>();
-    type.Field("container", &TemplateViewLoader::container);
+    type.Field("container", &TemplateViewLoader::container, Engine::Required{});
 }
 
 void TemplateViewLoader::OnEditorReset() {
     container = object().GetComponent<TemplateContainer>();
-}
-
-void TemplateViewLoader::OnEditorValidate() {
-    Require(container, "container");
 }
 
 void TemplateViewLoader::SetupTemplates() {
@@ -171,7 +167,7 @@ void StaticViewLoader::DoClose(View& view) {
 
 void WrappingViewLoader::Describe(Engine::Type<WrappingViewLoader>& type) {
     type.Base<ViewLoader>();
-    type.Field("viewLoader", &WrappingViewLoader::viewLoader);
+    type.Field("viewLoader", &WrappingViewLoader::viewLoader, Engine::Required{});
 }
 
 void WrappingViewLoader::OnEditorReset() {
@@ -182,7 +178,6 @@ void WrappingViewLoader::OnEditorReset() {
 }
 
 void WrappingViewLoader::OnEditorValidate() {
-    Require(viewLoader, "viewLoader");
     if (viewLoader == this) throw std::invalid_argument("'viewLoader' is the loader itself");
 }
 

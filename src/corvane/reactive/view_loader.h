@@ -56,7 +56,6 @@ public:
 
     void OnHostCreate() override { SetupTemplates(); }
     void OnEditorReset() override;
-    void OnEditorValidate() override;
 
 protected:
     View* GetTemplate(const Viewable& viewable);

@@ -63,9 +63,16 @@ private:
     mutable const TConfig* typedConfig_ = nullptr;
 };
 
-/// The configuration of one kind in a family, which makes that kind's thing.
-template <std::derived_from<IThingCreator> Family, class TThing>
+/// The configuration of one kind in a family, which makes that kind's thing. A bare `Config` is a family of one.
+template <class Family, class TThing>
+    requires std::derived_from<Family, IThingCreator> || std::same_as<Family, Config>
 class KindConfig : public Family {
+public:
+    std::shared_ptr<Thing> CreateThing() const override { return std::make_shared<TThing>(); }
+};
+
+template <class TThing>
+class KindConfig<Config, TThing> : public Config, public IThingCreator {
 public:
     std::shared_ptr<Thing> CreateThing() const override { return std::make_shared<TThing>(); }
 };

@@ -29,7 +29,7 @@ void ParticleSystem::Burst::Describe(Type<Burst>& type) {
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Base<Renderer>();
-    type.Field("sprite", &ParticleSystem::sprite);
+    type.Field("sprite", &ParticleSystem::sprite, Required{});
     type.Field("duration", &ParticleSystem::duration);
     type.Field("loop", &ParticleSystem::loop);
     type.Field("playOnAwake", &ParticleSystem::playOnAwake);
@@ -53,7 +53,6 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
 }
 
 void ParticleSystem::OnEditorValidate() {
-    Require(sprite, "sprite");
     if (duration <= 0) throw std::invalid_argument("'duration' must be above 0");
     if (std::min(lifetime.x, lifetime.y) <= 0) throw std::invalid_argument("'lifetime' must be above 0");
     if (rate < 0) throw std::invalid_argument("'rate' must not be negative");

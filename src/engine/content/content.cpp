@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -237,7 +238,17 @@ private:
         for (; !unread_.empty(); unread_.pop_front()) Read(unread_.front());
         // Last built first: what a component refers to, and what lies below it, is then sound before it is checked.
         const auto built = std::exchange(unvalidated_, {});
-        for (auto each = built.rbegin(); each != built.rend(); ++each) Run(**each, &Component::OnEditorValidate);
+        for (auto each = built.rbegin(); each != built.rend(); ++each) Run(**each, &Validate);
+    }
+
+    static void Validate(Component& component) {
+        for (const FieldInfo* field : TypeOf(component).fields()) {
+            const auto* required = field->GetMark<Required>();
+            bool set = true;
+            if (required) field->Read(component, [&](void* value) { set = required->isSet(value); });
+            if (!set) throw std::invalid_argument(fmt::format("'{}' is not set", field->name));
+        }
+        component.OnEditorValidate();
     }
 
     /// In the order of the description, so that the order in the file never matters.
@@ -252,9 +263,10 @@ private:
         if (auto* component = dynamic_cast<Component*>(unread.target)) component->OnFieldsChanged();
     }
 
-    void Run(Component& component, void (Component::*hook)()) {
+    template <class Hook>
+    void Run(Component& component, Hook hook) {
         try {
-            (component.*hook)();
+            std::invoke(hook, component);
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/task.h"
@@ -18,6 +19,19 @@ class Transform;
 /// The hooks that the scene calls every frame, and so only on components that override them.
 enum class FrameHook : std::uint8_t { FixedStep, Frame, LateFrame };
 inline constexpr int kFrameHookCount = 3;
+
+/// Marks a link that content must set: loading stops with the component's file and line while it is empty.
+struct Required : Mark {
+    template <class V>
+    Required For() const {
+        static_assert(!std::is_arithmetic_v<V> && std::is_constructible_v<bool, const V&>, "Only a link is required");
+        Required mark;
+        mark.isSet = [](const void* field) { return static_cast<bool>(*static_cast<const V*>(field)); };
+        return mark;
+    }
+
+    bool (*isSet)(const void* field) = nullptr;
+};
 
 /// A behaviour on a scene object. A designer asset, such as a configuration, is a component on an object that is never
 /// put in the scene.
@@ -79,7 +93,8 @@ public:
     virtual void OnFieldsChanged() {}
 
 protected:
-    /// For OnEditorValidate: throws when a field that content must set is empty.
+    /// For OnEditorValidate: throws when a value is empty that the hook looked for itself. A field that content alone
+    /// sets is marked Required instead.
     static void Require(const void* value, std::string_view fieldName);
     static void RequireAtLeast(double value, int lowest, std::string_view fieldName);
 

@@ -10,11 +10,11 @@ namespace Engine {
 
 void Dropdown::Describe(Type<Dropdown>& type) {
     type.Base<Selectable>();
-    type.Field("caption", &Dropdown::caption);
-    type.Field("popup", &Dropdown::popup);
-    type.Field("outside", &Dropdown::outside);
-    type.Field("list", &Dropdown::list);
-    type.Field("item", &Dropdown::item);
+    type.Field("caption", &Dropdown::caption, Required{});
+    type.Field("popup", &Dropdown::popup, Required{});
+    type.Field("outside", &Dropdown::outside, Required{});
+    type.Field("list", &Dropdown::list, Required{});
+    type.Field("item", &Dropdown::item, Required{});
     type.Field("maxListHeight", &Dropdown::maxListHeight);
     type.Field("options", &Dropdown::options_);
     type.Field("value", &Dropdown::value_);
@@ -22,11 +22,6 @@ void Dropdown::Describe(Type<Dropdown>& type) {
 }
 
 void Dropdown::OnEditorValidate() {
-    Require(caption, "caption");
-    Require(popup, "popup");
-    Require(outside, "outside");
-    Require(list, "list");
-    Require(item, "item");
     Require(item->object().GetComponentInChildren<Label>(), "item's label");
 }
 

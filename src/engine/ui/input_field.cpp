@@ -19,19 +19,14 @@ bool StartsCharacter(char byte) {
 
 void InputField::Describe(Type<InputField>& type) {
     type.Base<Selectable>();
-    type.Field("label", &InputField::label);
+    type.Field("label", &InputField::label, Required{});
     type.Field("placeholder", &InputField::placeholder);
-    type.Field("caret", &InputField::caret);
+    type.Field("caret", &InputField::caret, Required{});
     type.Field("characterLimit", &InputField::characterLimit);
     type.Field("value", &InputField::value_);
     type.Field("onValueChanged", &InputField::onValueChanged);
     type.Field("onStartEdit", &InputField::onStartEdit);
     type.Field("onEndEdit", &InputField::onEndEdit);
-}
-
-void InputField::OnEditorValidate() {
-    Require(label, "label");
-    Require(caret, "caret");
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since a listener may change the original.

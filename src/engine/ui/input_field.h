@@ -40,7 +40,6 @@ public:
     /// Escape also puts back the text from before the edit.
     void PressKey(Key key);
 
-    void OnEditorValidate() override;
     void OnHostEnable() override;
     void OnHostDisable() override;
     void OnPointerClick(const PointerEvent& event) override;

@@ -33,8 +33,8 @@ Vec2 Stretch(Vec2 pull, Vec2 viewportSize) {
 void ScrollView::Describe(Type<ScrollView>& type) {
     type.Base<Component>();
     type.Mark(NeedsRect{});
-    type.Field("viewport", &ScrollView::viewport);
-    type.Field("content", &ScrollView::content);
+    type.Field("viewport", &ScrollView::viewport, Required{});
+    type.Field("content", &ScrollView::content, Required{});
     type.Field("horizontal", &ScrollView::horizontal);
     type.Field("vertical", &ScrollView::vertical);
     type.Field("inertia", &ScrollView::inertia);
@@ -44,11 +44,6 @@ void ScrollView::Describe(Type<ScrollView>& type) {
 
 void ScrollView::OnEditorReset() {
     viewport = object().rect();
-}
-
-void ScrollView::OnEditorValidate() {
-    Require(viewport, "viewport");
-    Require(content, "content");
 }
 
 void ScrollView::OnHostEnable() {

@@ -43,7 +43,6 @@ public:
     void StopMovement() { velocity_ = Vec2(0); }
 
     void OnEditorReset() override;
-    void OnEditorValidate() override;
     void OnHostEnable() override;
     void OnHostDisable() override;
     void OnHostLateFrame() override;

@@ -15,7 +15,7 @@ float Decibels(bool on) {
 
 void AudioManager::Describe(Type<AudioManager>& type) {
     type.Base<Component>();
-    type.Field("audioMixer", &AudioManager::audioMixer);
+    type.Field("audioMixer", &AudioManager::audioMixer, Required{});
     type.Field("musicSource", &AudioManager::musicSource);
     type.Field("uiSource", &AudioManager::uiSource);
 }

@@ -35,7 +35,6 @@ public:
     void ApplySettings(const SettingsData& settings) const;
 
     void OnHostCreate() override { instance = this; }
-    void OnEditorValidate() override { Require(audioMixer, "audioMixer"); }
 };
 
 }  // namespace VSK

@@ -66,7 +66,7 @@ OpenCursorItemViewable::OpenCursorItemViewable(Buildee& shown) : buildee(shown),
 
 void BuildeeCursorView::Describe(Type<BuildeeCursorView>& type) {
     type.Base<ViewOf>();
-    type.Field("world", &BuildeeCursorView::world);
+    type.Field("world", &BuildeeCursorView::world, Required{});
 }
 
 void BuildeeCursorView::OnRender() {

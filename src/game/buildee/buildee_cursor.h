@@ -85,8 +85,6 @@ public:
 
     WorldView* world = nullptr;
 
-    void OnEditorValidate() override { Require(world, "world"); }
-
 private:
     void OnRender() override;
 };

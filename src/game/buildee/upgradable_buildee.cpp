@@ -18,7 +18,7 @@ void AnnounceUpgrade(const Context& context, IUpgradable& upgradable, std::strin
 
 void UpgradableBuildeeConfig::Describe(Type<UpgradableBuildeeConfig>& type) {
     type.Base<BuildeeConfig>();
-    type.Field("level", &UpgradableBuildeeConfig::level);
+    type.Field("level", &UpgradableBuildeeConfig::level, Required{});
 }
 
 void UpgradableBuildee::OnContext() {

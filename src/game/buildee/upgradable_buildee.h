@@ -26,8 +26,6 @@ public:
     static void Describe(Type<UpgradableBuildeeConfig>& type);
 
     const LevelConfig* level = nullptr;  ///< In coins.
-
-    void OnEditorValidate() override { Require(level, "level"); }
 };
 
 /// A building whose levels are bought with coins.

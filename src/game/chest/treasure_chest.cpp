@@ -21,14 +21,6 @@ void TreasureChestConfig::Describe(Type<TreasureChestConfig>& type) {
     type.Field("items", &TreasureChestConfig::items);
 }
 
-std::shared_ptr<Thing> TreasureChestConfig::CreateThing() const {
-    return std::make_shared<TreasureChest>();
-}
-
-std::shared_ptr<BuildeeViewable> TreasureChestConfig::DoCreateViewable() const {
-    return std::make_shared<TreasureChestViewable>();
-}
-
 void TreasureChestConfig::OnEditorValidate() {
     RequireAtLeast(time, 1, "time");
     if (items.empty()) throw std::invalid_argument("'items' is empty");

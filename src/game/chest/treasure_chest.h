@@ -10,6 +10,8 @@
 namespace VSK {
 
 class AdButtonViewable;
+class TreasureChest;
+class TreasureChestViewable;
 
 /// One step of the ladder.
 struct TreasureChestItem {
@@ -20,18 +22,14 @@ struct TreasureChestItem {
     Reward reward;
 };
 
-class TreasureChestConfig final : public BuildeeConfig {
+class TreasureChestConfig final : public BuildeeKindConfig<BuildeeConfig, TreasureChest, TreasureChestViewable> {
 public:
     static void Describe(Type<TreasureChestConfig>& type);
 
     int time = 0;  ///< The length of a cycle, in game ticks.
     std::vector<TreasureChestItem> items;
 
-    std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
-
-private:
-    std::shared_ptr<BuildeeViewable> DoCreateViewable() const override;
 };
 
 /// A ladder of rewards, one for each ad, that starts over when its cycle ends. A new chest gives its first for nothing.

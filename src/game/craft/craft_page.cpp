@@ -57,7 +57,7 @@ void CraftPageView::Describe(Type<CraftPageView>& type) {
     type.Base<ViewOf>();
     type.Field("tabs", &CraftPageView::tabs);
     type.Field("tabMarks", &CraftPageView::tabMarks);
-    type.Field("roadmapList", &CraftPageView::roadmapList);
+    type.Field("roadmapList", &CraftPageView::roadmapList, Required{});
     type.Method("SetTab", &CraftPageView::SetTab);
 }
 

@@ -51,8 +51,6 @@ public:
 
     void SetTab(int index);
 
-    void OnEditorValidate() override { Require(roadmapList, "roadmapList"); }
-
 private:
     void OnViewOpen() override { SetTab(0); }
     void OnRender() override;

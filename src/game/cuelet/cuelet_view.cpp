@@ -86,21 +86,12 @@ const Cuelet* CueletManagerViewable::shownCuelet() const {
 
 void CueletManagerView::Describe(Type<CueletManagerView>& type) {
     type.Base<ViewOf>();
-    type.Field("pointer", &CueletManagerView::pointer);
-    type.Field("hand", &CueletManagerView::hand);
-    type.Field("message", &CueletManagerView::message);
-    type.Field("messageBox", &CueletManagerView::messageBox);
-    type.Field("messageBoxParent", &CueletManagerView::messageBoxParent);
-    type.Field("messageArea", &CueletManagerView::messageArea);
-}
-
-void CueletManagerView::OnEditorValidate() {
-    Require(pointer, "pointer");
-    Require(hand, "hand");
-    Require(message, "message");
-    Require(messageBox, "messageBox");
-    Require(messageBoxParent, "messageBoxParent");
-    Require(messageArea, "messageArea");
+    type.Field("pointer", &CueletManagerView::pointer, Required{});
+    type.Field("hand", &CueletManagerView::hand, Required{});
+    type.Field("message", &CueletManagerView::message, Required{});
+    type.Field("messageBox", &CueletManagerView::messageBox, Required{});
+    type.Field("messageBoxParent", &CueletManagerView::messageBoxParent, Required{});
+    type.Field("messageArea", &CueletManagerView::messageArea, Required{});
 }
 
 void CueletManagerView::OnViewOpen() {

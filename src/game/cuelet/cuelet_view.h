@@ -49,7 +49,6 @@ public:
     const CueletStep* currentStep = nullptr;
 
     void OnHostLateFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnViewOpen() override;

@@ -10,18 +10,13 @@ namespace VSK {
 
 void CutsceneConfig::Describe(Type<CutsceneConfig>& type) {
     type.Base<Config>();
-    type.Field("cutsceneTemplate", &CutsceneConfig::cutsceneTemplate);
+    type.Field("cutsceneTemplate", &CutsceneConfig::cutsceneTemplate, Required{});
 }
 
 void CutsceneStep::Describe(Type<CutsceneStep>& type) {
     type.Base<Component>();
-    type.Field("cam", &CutsceneStep::cam);
-    type.Field("timeline", &CutsceneStep::timeline);
-}
-
-void CutsceneStep::OnEditorValidate() {
-    Require(cam, "cam");
-    Require(timeline, "timeline");
+    type.Field("cam", &CutsceneStep::cam, Required{});
+    type.Field("timeline", &CutsceneStep::timeline, Required{});
 }
 
 void Cutscene::Describe(Type<Cutscene>& type) {
@@ -86,13 +81,8 @@ void CutscenePlayerView::OnRender() {
 void Eyelid::Describe(Type<Eyelid>& type) {
     type.Base<Component>();
     type.Field("open", &Eyelid::open);
-    type.Field("up", &Eyelid::up);
-    type.Field("down", &Eyelid::down);
-}
-
-void Eyelid::OnEditorValidate() {
-    Require(up, "up");
-    Require(down, "down");
+    type.Field("up", &Eyelid::up, Required{});
+    type.Field("down", &Eyelid::down, Required{});
 }
 
 void Eyelid::OnHostLateFrame() {

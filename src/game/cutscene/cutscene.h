@@ -22,8 +22,6 @@ public:
     static void Describe(Type<CutsceneConfig>& type);
 
     const Cutscene* cutsceneTemplate = nullptr;
-
-    void OnEditorValidate() override { Require(cutsceneTemplate, "cutsceneTemplate"); }
 };
 
 /// One shot: a camera, and the timeline that says how long it lasts.
@@ -33,8 +31,6 @@ public:
 
     UhCamera* cam = nullptr;
     Timeline* timeline = nullptr;
-
-    void OnEditorValidate() override;
 };
 
 /// A short film, which plays its steps one after another.
@@ -88,7 +84,6 @@ public:
     Transform* down = nullptr;
 
     void OnHostLateFrame() override;
-    void OnEditorValidate() override;
 };
 
 }  // namespace VSK

@@ -24,15 +24,9 @@ bool HasRoomFor(const Rect& window, const Rect& toast) {
 
 void ToasterView::Describe(Type<ToasterView>& type) {
     type.Base<ViewOf>();
-    type.Field("window", &ToasterView::window);
-    type.Field("overHome", &ToasterView::overHome);
-    type.Field("overPages", &ToasterView::overPages);
-}
-
-void ToasterView::OnEditorValidate() {
-    Require(window, "window");
-    Require(overHome, "overHome");
-    Require(overPages, "overPages");
+    type.Field("window", &ToasterView::window, Required{});
+    type.Field("overHome", &ToasterView::overHome, Required{});
+    type.Field("overPages", &ToasterView::overPages, Required{});
 }
 
 void ToasterView::OnHostFrame() {
@@ -48,18 +42,12 @@ void ToasterView::OnHostFrame() {
 
 void ToastItemView::Describe(Type<ToastItemView>& type) {
     type.Base<ViewOf>();
-    type.Field("text", &ToastItemView::text);
-    type.Field("plate", &ToastItemView::plate);
+    type.Field("text", &ToastItemView::text, Required{});
+    type.Field("plate", &ToastItemView::plate, Required{});
     type.Field("color", &ToastItemView::color);
-    type.Field("anchor", &ToastItemView::anchor);
+    type.Field("anchor", &ToastItemView::anchor, Required{});
     type.Field("speed", &ToastItemView::speed);
     type.Field("smooth", &ToastItemView::smooth);
-}
-
-void ToastItemView::OnEditorValidate() {
-    Require(text, "text");
-    Require(plate, "plate");
-    Require(anchor.get(), "anchor");
 }
 
 void ToastItemView::OnViewOpen() {

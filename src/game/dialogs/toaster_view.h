@@ -23,7 +23,6 @@ public:
     RectTransform* overPages = nullptr;
 
     void OnHostFrame() override;
-    void OnEditorValidate() override;
 
 private:
     const RectTransform* place_ = nullptr;
@@ -42,7 +41,6 @@ public:
     float smooth = 8;
 
     void OnHostFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnViewCreated() override { anchor->object().SetActive(false); }

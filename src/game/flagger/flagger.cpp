@@ -64,7 +64,7 @@ FlaggerStateViewable::FlaggerStateViewable(std::shared_ptr<FlaggerState> shown) 
 
 void FlaggerStateView::Describe(Type<FlaggerStateView>& type) {
     type.Base<ViewOf>();
-    type.Field("badge", &FlaggerStateView::badge);
+    type.Field("badge", &FlaggerStateView::badge, Required{});
 }
 
 }  // namespace VSK

@@ -77,7 +77,6 @@ public:
     SceneObject* badge = nullptr;
 
     void OnHostFrame() override { OnRender(); }
-    void OnEditorValidate() override { Require(badge, "badge"); }
 
 private:
     void OnRender() override { badge->SetActive(isOpen() && viewable().badge); }

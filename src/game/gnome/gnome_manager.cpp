@@ -15,12 +15,8 @@ void GnomeManagerConfig::Describe(Type<GnomeManagerConfig>& type) {
     type.Base<EntityConfig>();
     type.Field("maxVisibleGnomes", &GnomeManagerConfig::maxVisibleGnomes);
     type.Field("gnomeMoveTime", &GnomeManagerConfig::gnomeMoveTime);
-    type.Field("maxGnomes", &GnomeManagerConfig::maxGnomes);
+    type.Field("maxGnomes", &GnomeManagerConfig::maxGnomes, Required{});
     type.Field("gnomes", &GnomeManagerConfig::gnomes);
-}
-
-std::shared_ptr<Thing> GnomeManagerConfig::CreateThing() const {
-    return std::make_shared<GnomeManager>();
 }
 
 void GnomeManager::Describe(Type<GnomeManager>& type) {

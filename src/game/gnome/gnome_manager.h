@@ -10,7 +10,9 @@
 
 namespace VSK {
 
-class GnomeManagerConfig final : public EntityConfig {
+class GnomeManager;
+
+class GnomeManagerConfig final : public KindConfig<EntityConfig, GnomeManager> {
 public:
     static void Describe(Type<GnomeManagerConfig>& type);
 
@@ -19,9 +21,6 @@ public:
     /// How many may appear in three hours, by the roadmap's progress.
     const NumberFunction* maxGnomes = nullptr;
     std::vector<const GnomeConfig*> gnomes;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override { Require(maxGnomes, "maxGnomes"); }
 };
 
 /// Chooses which gnomes are out in the garden. It picks anew at each start and each step of the roadmap.

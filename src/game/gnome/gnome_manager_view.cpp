@@ -22,7 +22,7 @@ bool IsUnderClouds(const GnomeSpot& spot) {
 
 void GnomeManagerView::Describe(Type<GnomeManagerView>& type) {
     type.Base<ViewOf>();
-    type.Field("gnomes", &GnomeManagerView::gnomes);
+    type.Field("gnomes", &GnomeManagerView::gnomes, Required{});
     type.Field("spotRadius", &GnomeManagerView::spotRadius);
 }
 

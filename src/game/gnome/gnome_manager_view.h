@@ -23,7 +23,6 @@ public:
 
     void OnHostEnable() override;
     void OnHostFrame() override;
-    void OnEditorValidate() override { Require(gnomes, "gnomes"); }
 
 private:
     void OnRender() override;

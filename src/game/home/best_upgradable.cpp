@@ -76,13 +76,8 @@ void BestUpgradableViewable::Upgrade() {
 
 void BestUpgradableView::Describe(Type<BestUpgradableView>& type) {
     type.Base<ViewOf>();
-    type.Field("layoutElement", &BestUpgradableView::layoutElement);
-    type.Field("holdButton", &BestUpgradableView::holdButton);
-}
-
-void BestUpgradableView::OnEditorValidate() {
-    Require(layoutElement, "layoutElement");
-    Require(holdButton, "holdButton");
+    type.Field("layoutElement", &BestUpgradableView::layoutElement, Required{});
+    type.Field("holdButton", &BestUpgradableView::holdButton, Required{});
 }
 
 void BestUpgradableView::OnViewOpen() {

@@ -50,8 +50,6 @@ public:
     LayoutElement* layoutElement = nullptr;
     HoldButton* holdButton = nullptr;
 
-    void OnEditorValidate() override;
-
 private:
     void OnViewOpen() override;
     void OnRender() override;

@@ -12,7 +12,7 @@ void HoldButton::Describe(Type<HoldButton>& type) {
     type.Field("audioStart", &HoldButton::audioStart);
     type.Field("audioLoop", &HoldButton::audioLoop);
     type.Field("audioEnd", &HoldButton::audioEnd);
-    type.Field("audioSource", &HoldButton::audioSource);
+    type.Field("audioSource", &HoldButton::audioSource, Required{});
 }
 
 void HoldButton::Register(std::function<void()> action) {

@@ -35,7 +35,6 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnHostFrame() override;
     void OnHostDisable() override;
-    void OnEditorValidate() override { Require(audioSource, "audioSource"); }
 
 private:
     void Click();

@@ -175,13 +175,8 @@ void HomePage::OpenSettings() {
 void HomePageView::Describe(Type<HomePageView>& type) {
     type.Base<ViewOf>();
     type.Field("teas", &HomePageView::teas);
-    type.Field("pool", &HomePageView::pool);
-    type.Field("effectTemplate", &HomePageView::effectTemplate);
-}
-
-void HomePageView::OnEditorValidate() {
-    Require(pool, "pool");
-    Require(effectTemplate, "effectTemplate");
+    type.Field("pool", &HomePageView::pool, Required{});
+    type.Field("effectTemplate", &HomePageView::effectTemplate, Required{});
 }
 
 void HomePageView::OnHostFirstFrame() {

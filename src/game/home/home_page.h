@@ -86,7 +86,6 @@ public:
     SellTeaEffect* effectTemplate = nullptr;
 
     void OnHostFirstFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnViewOpen() override;

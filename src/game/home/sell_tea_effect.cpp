@@ -10,19 +10,12 @@ namespace VSK {
 
 void SellTeaEffect::Describe(Type<SellTeaEffect>& type) {
     type.Base<PoolObject>();
-    type.Field("price", &SellTeaEffect::price);
-    type.Field("percentage", &SellTeaEffect::percentage);
-    type.Field("icon", &SellTeaEffect::icon);
-    type.Field("anchor", &SellTeaEffect::anchor);
+    type.Field("price", &SellTeaEffect::price, Required{});
+    type.Field("percentage", &SellTeaEffect::percentage, Required{});
+    type.Field("icon", &SellTeaEffect::icon, Required{});
+    type.Field("anchor", &SellTeaEffect::anchor, Required{});
     type.Field("lifeTime", &SellTeaEffect::lifeTime);
     type.Field("anchorRange", &SellTeaEffect::anchorRange);
-}
-
-void SellTeaEffect::OnEditorValidate() {
-    Require(price, "price");
-    Require(percentage, "percentage");
-    Require(icon, "icon");
-    Require(anchor, "anchor");
 }
 
 void SellTeaEffect::Setup(const TeaItemView& view, double paid) const {

@@ -27,7 +27,6 @@ public:
     void Setup(const TeaItemView& view, double paid) const;
 
     void OnHostFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnSpawned() override;

@@ -44,7 +44,7 @@ void TeaItemView::Describe(Type<TeaItemView>& type) {
     type.Field("teaTimerBadge", &TeaItemView::teaTimerBadge);
     type.Field("teaTimerBar", &TeaItemView::teaTimerBar);
     type.Field("defaultCup", &TeaItemView::defaultCup);
-    type.Field("anchor", &TeaItemView::anchor);
+    type.Field("anchor", &TeaItemView::anchor, Required{});
     type.Field("speed", &TeaItemView::speed);
     type.Field("smooth", &TeaItemView::smooth);
 }

@@ -51,7 +51,6 @@ public:
     void Animate();
 
     void OnHostLateFrame() override;
-    void OnEditorValidate() override { Require(anchor.get(), "anchor"); }
 
 private:
     void OnViewCreated() override;

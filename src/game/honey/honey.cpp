@@ -18,14 +18,6 @@ void HoneyConfig::Describe(Type<HoneyConfig>& type) {
     type.Field("adKey", &HoneyConfig::adKey);
 }
 
-std::shared_ptr<Thing> HoneyConfig::CreateThing() const {
-    return std::make_shared<Honey>();
-}
-
-std::shared_ptr<BuildeeViewable> HoneyConfig::DoCreateViewable() const {
-    return std::make_shared<HoneyViewable>();
-}
-
 void Honey::Describe(Type<Honey>& type) {
     type.Base<Buildee>();
     type.Field("leftTime", &Honey::leftTime, JsonDataAttribute{});

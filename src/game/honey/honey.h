@@ -8,8 +8,10 @@
 namespace VSK {
 
 class AdButtonViewable;
+class Honey;
+class HoneyViewable;
 
-class HoneyConfig final : public BuildeeConfig {
+class HoneyConfig final : public BuildeeKindConfig<BuildeeConfig, Honey, HoneyViewable> {
 public:
     static void Describe(Type<HoneyConfig>& type);
 
@@ -18,11 +20,6 @@ public:
     Vec2i count{0};
     int adMultiplier = 20;
     std::string adKey;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-
-private:
-    std::shared_ptr<BuildeeViewable> DoCreateViewable() const override;
 };
 
 /// A pot that fills with jars after a random wait; a jar is worth the garden's average cup.

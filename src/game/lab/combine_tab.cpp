@@ -116,13 +116,8 @@ void CombineTabViewable::TogglePlant(PlantItemViewable& card) {
 void CombineTabView::Describe(Type<CombineTabView>& type) {
     type.Base<ViewOf>();
     type.Field("timer", &CombineTabView::timer);
-    type.Field("allPlants", &CombineTabView::allPlants);
-    type.Field("selectedPlants", &CombineTabView::selectedPlants);
-}
-
-void CombineTabView::OnEditorValidate() {
-    Require(allPlants, "allPlants");
-    Require(selectedPlants, "selectedPlants");
+    type.Field("allPlants", &CombineTabView::allPlants, Required{});
+    type.Field("selectedPlants", &CombineTabView::selectedPlants, Required{});
 }
 
 void CombineTabView::OnViewOpen() {

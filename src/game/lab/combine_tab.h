@@ -64,7 +64,6 @@ public:
     ListLoader* selectedPlants = nullptr;
 
     void OnHostFrame() override;
-    void OnEditorValidate() override;
 
 private:
     void OnViewOpen() override;

@@ -49,8 +49,8 @@ void LabConfig::Describe(Type<LabConfig>& type) {
     type.Field("maxPlants", &LabConfig::maxPlants);
     type.Field("fusionTime", &LabConfig::fusionTime);
     type.Field("cooldown", &LabConfig::cooldown);
-    type.Field("skipInfuseCost", &LabConfig::skipInfuseCost);
-    type.Field("skipCooldownCost", &LabConfig::skipCooldownCost);
+    type.Field("skipInfuseCost", &LabConfig::skipInfuseCost, Required{});
+    type.Field("skipCooldownCost", &LabConfig::skipCooldownCost, Required{});
     type.Field("ingredients", &LabConfig::ingredients);
     type.Field("recipes", &LabConfig::recipes);
     type.Field("audioShitPlant", &LabConfig::audioShitPlant);
@@ -69,21 +69,11 @@ int LabConfig::GetCost(LabMix mix) const {
     return cost;
 }
 
-std::shared_ptr<Thing> LabConfig::CreateThing() const {
-    return std::make_shared<Lab>();
-}
-
-std::shared_ptr<BuildeeViewable> LabConfig::DoCreateViewable() const {
-    return std::make_shared<LabViewable>();
-}
-
 void LabConfig::OnEditorValidate() {
     BuildeeConfig::OnEditorValidate();
     RequireAtLeast(maxPlants, Lab::kSmallestMix, "maxPlants");
     RequireAtLeast(fusionTime, 0, "fusionTime");
     RequireAtLeast(cooldown, 0, "cooldown");
-    Require(skipInfuseCost, "skipInfuseCost");
-    Require(skipCooldownCost, "skipCooldownCost");
     for (const LabRecipeIngredient& ingredient : ingredients) {
         Require(ingredient.plant, "ingredients.plant");
         RequireAtLeast(ingredient.cost, 0, "ingredients.cost");

@@ -15,6 +15,9 @@ struct AudioClip;
 
 namespace VSK {
 
+class Lab;
+class LabViewable;
+
 enum class LabState : std::int32_t { Idle, Infusing, Finished, Cooldown };
 
 /// A mix that has been tried, as the types of its plants.
@@ -42,7 +45,7 @@ struct LabRecipeIngredient {
     int cost = 0;  ///< Fusion points.
 };
 
-class LabConfig final : public BuildeeConfig {
+class LabConfig final : public BuildeeKindConfig<BuildeeConfig, Lab, LabViewable> {
 public:
     static void Describe(Type<LabConfig>& type);
 
@@ -63,11 +66,7 @@ public:
     /// In fusion points; a plant that is not among the ingredients adds nothing.
     int GetCost(LabMix mix) const;
 
-    std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
-
-private:
-    std::shared_ptr<BuildeeViewable> DoCreateViewable() const override;
 };
 
 /// Fuses kinds of plant, for fusion points and a wait, to find the recipes of new ones. It tries no mix twice.

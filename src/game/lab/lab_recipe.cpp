@@ -16,7 +16,7 @@ void LabRecipeData::Describe(Type<LabRecipeData>& type) {
 void LabRecipeConfig::Describe(Type<LabRecipeConfig>& type) {
     type.Base<Config>();
     type.Field("cost", &LabRecipeConfig::cost);
-    type.Field("result", &LabRecipeConfig::result);
+    type.Field("result", &LabRecipeConfig::result, Required{});
     type.Field("plants", &LabRecipeConfig::plants);
 }
 
@@ -29,7 +29,6 @@ std::vector<const PlantConfig*> LabRecipeConfig::mix() const {
 void LabRecipeConfig::OnEditorValidate() {
     if (key() != object().name) throw std::invalid_argument("a recipe goes by its object's name, and takes no '_key'");
     RequireAtLeast(cost, 0, "cost");
-    Require(result, "result");
     if (std::ssize(plants) < Lab::kSmallestMix) throw std::invalid_argument("a recipe needs at least two 'plants'");
 }
 

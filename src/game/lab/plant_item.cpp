@@ -20,7 +20,7 @@ PlantItemViewable::PlantItemViewable(const PlantConfig& shown, std::function<voi
 
 void PlantItemView::Describe(Type<PlantItemView>& type) {
     type.Base<ViewOf>();
-    type.Field("anchor", &PlantItemView::anchor);
+    type.Field("anchor", &PlantItemView::anchor, Required{});
     type.Field("dragAndDropItems", &PlantItemView::dragAndDropItems);
     type.Field("curve", &PlantItemView::curve);
     type.Field("lerpSpeed", &PlantItemView::lerpSpeed);
@@ -57,15 +57,9 @@ void PlantItemView::OnHostFrame() {
 
 void DragAndDropItems::Describe(Type<DragAndDropItems>& type) {
     type.Base<Component>();
-    type.Field("point", &DragAndDropItems::point);
-    type.Field("view", &DragAndDropItems::view);
-    type.Field("scrollRect", &DragAndDropItems::scrollRect);
-}
-
-void DragAndDropItems::OnEditorValidate() {
-    Require(point, "point");
-    Require(view, "view");
-    Require(scrollRect, "scrollRect");
+    type.Field("point", &DragAndDropItems::point, Required{});
+    type.Field("view", &DragAndDropItems::view, Required{});
+    type.Field("scrollRect", &DragAndDropItems::scrollRect, Required{});
 }
 
 void DragAndDropItems::OnBeginDrag(const PointerEvent& event) {

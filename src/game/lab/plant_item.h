@@ -50,7 +50,6 @@ public:
     void FlyFrom(Vec3 position);
 
     void OnHostFrame() override;
-    void OnEditorValidate() override { Require(anchor, "anchor"); }
 
 private:
     void OnViewOpen() override;
@@ -74,7 +73,6 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnHostDisable() override { isDragging = false; }
-    void OnEditorValidate() override;
 };
 
 }  // namespace VSK::Pages::LabPage

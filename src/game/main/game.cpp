@@ -40,13 +40,13 @@ void GameConfig::Describe(Type<GameConfig>& type) {
     type.Field("tps", &GameConfig::tps);
     type.Field("maxComebackTime", &GameConfig::maxComebackTime);
     type.Field("openingTime", &GameConfig::openingTime);
-    type.Field("settings", &GameConfig::settings);
-    type.Field("noAd", &GameConfig::noAd);
-    type.Field("ratingUs", &GameConfig::ratingUs);
-    type.Field("notificationManager", &GameConfig::notificationManager);
-    type.Field("flagger", &GameConfig::flagger);
-    type.Field("scenarioPlayer", &GameConfig::scenarioPlayer);
-    type.Field("cueletManager", &GameConfig::cueletManager);
+    type.Field("settings", &GameConfig::settings, Required{});
+    type.Field("noAd", &GameConfig::noAd, Required{});
+    type.Field("ratingUs", &GameConfig::ratingUs, Required{});
+    type.Field("notificationManager", &GameConfig::notificationManager, Required{});
+    type.Field("flagger", &GameConfig::flagger, Required{});
+    type.Field("scenarioPlayer", &GameConfig::scenarioPlayer, Required{});
+    type.Field("cueletManager", &GameConfig::cueletManager, Required{});
     type.Field("startCutscene", &GameConfig::startCutscene);
     type.Field("worlds", &GameConfig::worlds);
     type.Field("entities", &GameConfig::entities);
@@ -71,13 +71,6 @@ const TeaEntry* GameConfig::GetTeaKey(std::string_view key) const {
 
 void GameConfig::OnEditorValidate() {
     RequireAtLeast(tps, 1, "tps");
-    Require(settings, "settings");
-    Require(noAd, "noAd");
-    Require(ratingUs, "ratingUs");
-    Require(notificationManager, "notificationManager");
-    Require(flagger, "flagger");
-    Require(scenarioPlayer, "scenarioPlayer");
-    Require(cueletManager, "cueletManager");
     if (worlds.empty()) throw std::invalid_argument("'worlds' is empty");
     RefuseRepeatedKeys(worlds);
     RefuseRepeatedEntries(entities);

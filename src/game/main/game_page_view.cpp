@@ -12,13 +12,13 @@ namespace VSK {
 void GamePageView::Describe(Type<GamePageView>& type) {
     type.Base<ViewOf>();
     type.Field("world", &GamePageView::world);
-    type.Field("dragRect", &GamePageView::dragRect);
-    type.Field("cam", &GamePageView::cam);
-    type.Field("cameraAnchor", &GamePageView::cameraAnchor);
-    type.Field("audioListener", &GamePageView::audioListener);
-    type.Field("worldAnchor", &GamePageView::worldAnchor);
-    type.Field("a", &GamePageView::a);
-    type.Field("b", &GamePageView::b);
+    type.Field("dragRect", &GamePageView::dragRect, Required{});
+    type.Field("cam", &GamePageView::cam, Required{});
+    type.Field("cameraAnchor", &GamePageView::cameraAnchor, Required{});
+    type.Field("audioListener", &GamePageView::audioListener, Required{});
+    type.Field("worldAnchor", &GamePageView::worldAnchor, Required{});
+    type.Field("a", &GamePageView::a, Required{});
+    type.Field("b", &GamePageView::b, Required{});
     type.Field("animationCurve", &GamePageView::animationCurve);
     type.Field("fullAspect", &GamePageView::fullAspect);
     type.Field("startZoom", &GamePageView::startZoom);
@@ -30,13 +30,6 @@ void GamePageView::Describe(Type<GamePageView>& type) {
 }
 
 void GamePageView::OnEditorValidate() {
-    Require(dragRect, "dragRect");
-    Require(cam, "cam");
-    Require(cameraAnchor, "cameraAnchor");
-    Require(audioListener, "audioListener");
-    Require(worldAnchor, "worldAnchor");
-    Require(a, "a");
-    Require(b, "b");
     if (fullAspect <= 0) throw std::invalid_argument("'fullAspect' is not positive");
     if (camSizeRange.x <= 0 || camSizeRange.x > camSizeRange.y) throw std::invalid_argument("'camSizeRange' is empty");
 }

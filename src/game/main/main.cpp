@@ -19,7 +19,7 @@ constexpr double kTickingSeconds = 0.008;
 
 void Main::Describe(Type<Main>& type) {
     type.Base<Component>();
-    type.Field("config", &Main::config);
+    type.Field("config", &Main::config, Required{});
     type.Field("gameView", &Main::gameView);
     type.Field("timeHandlerView", &Main::timeHandlerView);
     type.Field("timeHosts", &Main::timeHosts);
@@ -27,7 +27,6 @@ void Main::Describe(Type<Main>& type) {
 }
 
 void Main::OnEditorValidate() {
-    Require(config, "config");
     // Without a limit, a service that never answers would keep the others from being asked.
     if (!(timeTimeout > 0)) throw std::invalid_argument("'timeTimeout' must be above 0");
     if (timeHosts.size() == 2 || timeHosts.size() > 3)

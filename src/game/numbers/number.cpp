@@ -40,7 +40,7 @@ std::string FormatShort(double amount, int extraDigits) {
 
 void Number::Describe(Type<Number>& type) {
     type.Base<Component>();
-    type.Field("text", &Number::text);
+    type.Field("text", &Number::text, Required{});
 }
 
 std::string Number::FormatNumber(double amount) {

@@ -20,8 +20,6 @@ public:
     /// Both in the short form, with as many more decimal digits as it takes for different amounts to read apart.
     static std::pair<std::string, std::string> FormatApart(double first, double second);
     void SetNumber(double amount) const { text->SetText(FormatNumber(amount)); }
-
-    void OnEditorValidate() override { Require(text, "text"); }
 };
 
 namespace NumberExtensions {

@@ -7,15 +7,13 @@ namespace VSK {
 
 void PlantConfig::Describe(Type<PlantConfig>& type) {
     type.Base<UpgradableBuildeeConfig>();
-    type.Field("tea", &PlantConfig::tea);
-    type.Field("price", &PlantConfig::price);
+    type.Field("tea", &PlantConfig::tea, Required{});
+    type.Field("price", &PlantConfig::price, Required{});
     type.Field("icon", &PlantConfig::icon);
 }
 
 void PlantConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
-    Require(tea, "tea");
-    Require(price, "price");
     RequireNotNegativeAtAnyLevel(*price, "price");
     if (!buildeeIcon) buildeeIcon = icon;
 }

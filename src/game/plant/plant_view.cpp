@@ -6,7 +6,7 @@ void PlantLevelVisual::Describe(Engine::Type<PlantLevelVisual>& type) {
     type.Base<Component>();
     type.Field("levels", &PlantLevelVisual::levels);
     type.Field("curve", &PlantLevelVisual::curve);
-    type.Field("treeWobble", &PlantLevelVisual::treeWobble);
+    type.Field("treeWobble", &PlantLevelVisual::treeWobble, Engine::Required{});
 }
 
 void PlantLevelVisual::SetLevelVisual(int level) {

@@ -21,8 +21,6 @@ public:
     void SetLevelVisual(int level);
     /// No stage at all.
     void SetPlainPlant();
-
-    void OnEditorValidate() override { Require(treeWobble, "treeWobble"); }
 };
 
 namespace VSK {

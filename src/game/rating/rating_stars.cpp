@@ -7,15 +7,13 @@ namespace VSK {
 
 void StarButton::Describe(Type<StarButton>& type) {
     type.Base<Component>();
-    type.Field("ratedStar", &StarButton::ratedStar);
-    type.Field("unRatedStar", &StarButton::unRatedStar);
+    type.Field("ratedStar", &StarButton::ratedStar, Required{});
+    type.Field("unRatedStar", &StarButton::unRatedStar, Required{});
     type.Field("manager", &StarButton::manager);
 }
 
 void StarButton::OnEditorValidate() {
     if (!manager) manager = object().GetComponentInParent<RatingStarsManager>();
-    Require(ratedStar, "ratedStar");
-    Require(unRatedStar, "unRatedStar");
 }
 
 void StarButton::OnHostFirstFrame() {

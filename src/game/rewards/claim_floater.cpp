@@ -120,17 +120,11 @@ void ClaimFloaterItem::OnHostFrame() {
 void ClaimFloaterView::Describe(Type<ClaimFloaterView>& type) {
     type.Base<ViewOf>();
     type.Field("audioClaim", &ClaimFloaterView::audioClaim);
-    type.Field("container", &ClaimFloaterView::container);
-    type.Field("defaultEndTarget", &ClaimFloaterView::defaultEndTarget);
-    type.Field("defaultStartTarget", &ClaimFloaterView::defaultStartTarget);
+    type.Field("container", &ClaimFloaterView::container, Required{});
+    type.Field("defaultEndTarget", &ClaimFloaterView::defaultEndTarget, Required{});
+    type.Field("defaultStartTarget", &ClaimFloaterView::defaultStartTarget, Required{});
     type.Field("maxCount", &ClaimFloaterView::maxCount);
     type.Field("items", &ClaimFloaterView::items);
-}
-
-void ClaimFloaterView::OnEditorValidate() {
-    Require(container, "container");
-    Require(defaultEndTarget, "defaultEndTarget");
-    Require(defaultStartTarget, "defaultStartTarget");
 }
 
 void ClaimFloaterView::OnViewCreated() {

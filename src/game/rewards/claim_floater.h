@@ -103,8 +103,6 @@ public:
     int maxCount = 50;
     std::vector<ClaimFloaterItem*> items;
 
-    void OnEditorValidate() override;
-
 private:
     void OnViewCreated() override;
     void OnViewOpen() override;

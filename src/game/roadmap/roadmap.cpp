@@ -26,12 +26,11 @@ void RoadmapItemConfig::Describe(Type<RoadmapItemConfig>& type) {
     type.Base<Config>();
     type.Field("cost", &RoadmapItemConfig::cost);
     type.Field("buildeeIcon", &RoadmapItemConfig::buildeeIcon);
-    type.Field("buildee", &RoadmapItemConfig::buildee);
+    type.Field("buildee", &RoadmapItemConfig::buildee, Required{});
 }
 
 void RoadmapItemConfig::OnEditorValidate() {
     RequireAtLeast(cost, 0, "cost");
-    Require(buildee, "buildee");
 }
 
 void RoadmapConfig::Describe(Type<RoadmapConfig>& type) {

@@ -20,10 +20,6 @@ void SequentialScenarioConfig::Describe(Type<SequentialScenarioConfig>& type) {
     type.Field("_fetch", &SequentialScenarioConfig::_fetch);
 }
 
-std::shared_ptr<Thing> SequentialScenarioConfig::CreateThing() const {
-    return std::make_shared<SequentialScenario>();
-}
-
 void SequentialScenarioConfig::OnEditorValidate() {
     if (std::exchange(_fetch, false)) steps = object().GetComponentsInChildren<ScenarioStepConfig>(Inactive::Include);
 }

@@ -10,6 +10,7 @@
 namespace VSK {
 
 class ScenarioStepViewable;
+class SequentialScenario;
 
 class ScenarioStepConfig : public Config, public IThingCreator {
 public:
@@ -44,14 +45,13 @@ public:
     void CompleteScenario();
 };
 
-class SequentialScenarioConfig final : public ScenarioConfig {
+class SequentialScenarioConfig final : public KindConfig<ScenarioConfig, SequentialScenario> {
 public:
     static void Describe(Type<SequentialScenarioConfig>& type);
 
     std::vector<ScenarioStepConfig*> steps;
     bool _fetch = false;  ///< Fills `steps` from below this object.
 
-    std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
 };
 

@@ -17,11 +17,7 @@ Canvas& AddRaisedCanvas(SceneObject& object) {
 void ScenarioTarget::Describe(Type<ScenarioTarget>& type) {
     type.Base<Component>();
     type.Field("key", &ScenarioTarget::key);
-    type.Field("point", &ScenarioTarget::point);
-}
-
-void ScenarioTarget::OnEditorValidate() {
-    Require(point, "point");
+    type.Field("point", &ScenarioTarget::point, Required{});
 }
 
 void CanvasScenarioTarget::BringToBack() {

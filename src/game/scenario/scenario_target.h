@@ -34,7 +34,6 @@ public:
     virtual void BringToTop() {}
 
     void OnEditorReset() override { point = &transform(); }
-    void OnEditorValidate() override;
 };
 
 class CanvasScenarioTarget final : public ScenarioTarget {

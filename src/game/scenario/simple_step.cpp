@@ -21,10 +21,6 @@ void SimpleScenarioStepConfig::Describe(Type<SimpleScenarioStepConfig>& type) {
     type.Field("message", &SimpleScenarioStepConfig::message, TextKeyAttribute{});
 }
 
-std::shared_ptr<Thing> SimpleScenarioStepConfig::CreateThing() const {
-    return std::make_shared<SimpleScenarioStep>();
-}
-
 std::shared_ptr<ScenarioStepViewable> SimpleScenarioStepConfig::CreateViewable() const {
     return std::make_shared<SimpleScenarioStepViewable>();
 }
@@ -55,13 +51,8 @@ void ScenarioPointerView::Follow() const {
 
 void SimpleScenarioStepView::Describe(Type<SimpleScenarioStepView>& type) {
     type.Base<ViewOf>();
-    type.Field("rect", &SimpleScenarioStepView::rect);
-    type.Field("pointers", &SimpleScenarioStepView::pointers);
-}
-
-void SimpleScenarioStepView::OnEditorValidate() {
-    Require(rect, "rect");
-    Require(pointers, "pointers");
+    type.Field("rect", &SimpleScenarioStepView::rect, Required{});
+    type.Field("pointers", &SimpleScenarioStepView::pointers, Required{});
 }
 
 void SimpleScenarioStepView::OnViewOpen() {

@@ -17,7 +17,9 @@ class RectTransform;
 
 namespace VSK {
 
-class SimpleScenarioStepConfig final : public ScenarioStepConfig {
+class SimpleScenarioStep;
+
+class SimpleScenarioStepConfig final : public KindConfig<ScenarioStepConfig, SimpleScenarioStep> {
 public:
     static void Describe(Type<SimpleScenarioStepConfig>& type);
 
@@ -29,7 +31,6 @@ public:
     Vec2 cameraOffset{0};
     std::string message;
 
-    std::shared_ptr<Thing> CreateThing() const override;
     std::shared_ptr<ScenarioStepViewable> CreateViewable() const override;
     void OnEditorValidate() override;
 };
@@ -74,8 +75,6 @@ public:
     ListLoader* pointers = nullptr;
     std::vector<std::shared_ptr<ScenarioPointerViewable>> pointersViewable;
     std::vector<Handle<ScenarioTarget>> targets;
-
-    void OnEditorValidate() override;
 
 private:
     void OnViewOpen() override;

@@ -71,10 +71,6 @@ void RewardShopItemConfig::Describe(Type<RewardShopItemConfig>& type) {
     type.Field("reward", &RewardShopItemConfig::reward);
 }
 
-std::shared_ptr<Thing> RewardShopItemConfig::CreateThing() const {
-    return std::make_shared<RewardShopItem>();
-}
-
 bool RewardShopItem::isWorthSomething() const {
     return config().reward.Bake(Game::OfWorld(context())).amount > 0;
 }
@@ -90,10 +86,6 @@ void RewardShopItem::ApplyPurchase() {
 void NoAdShopItemConfig::Describe(Type<NoAdShopItemConfig>& type) {
     type.Base<ShopItemConfig>();
     type.Field("days", &NoAdShopItemConfig::days);
-}
-
-std::shared_ptr<Thing> NoAdShopItemConfig::CreateThing() const {
-    return std::make_shared<NoAdShopItem>();
 }
 
 void NoAdShopItemConfig::OnEditorValidate() {

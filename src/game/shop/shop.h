@@ -11,6 +11,8 @@
 
 namespace VSK {
 
+class NoAdShopItem;
+class RewardShopItem;
 class ShopCost;
 
 struct ShopItemData {
@@ -68,13 +70,11 @@ private:
 template <class T>
 using ShopItemOf = ThingOf<T, ShopItem>;
 
-class RewardShopItemConfig final : public ShopItemConfig {
+class RewardShopItemConfig final : public KindConfig<ShopItemConfig, RewardShopItem> {
 public:
     static void Describe(Type<RewardShopItemConfig>& type);
 
     Reward reward;
-
-    std::shared_ptr<Thing> CreateThing() const override;
 };
 
 /// Sells a reward, which the reward dialog then shows.
@@ -86,13 +86,12 @@ private:
     void ApplyPurchase() override;
 };
 
-class NoAdShopItemConfig final : public ShopItemConfig {
+class NoAdShopItemConfig final : public KindConfig<ShopItemConfig, NoAdShopItem> {
 public:
     static void Describe(Type<NoAdShopItemConfig>& type);
 
     int days = 1;
 
-    std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
 };
 

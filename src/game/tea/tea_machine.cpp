@@ -14,24 +14,14 @@ constexpr double kAwayShare = 0.5;
 void TeaMachineConfig::Describe(Type<TeaMachineConfig>& type) {
     type.Base<UpgradableBuildeeConfig>();
     type.Field("createTime", &TeaMachineConfig::createTime);
-    type.Field("teaPrice", &TeaMachineConfig::teaPrice);
-    type.Field("tea", &TeaMachineConfig::tea);
-}
-
-std::shared_ptr<Thing> TeaMachineConfig::CreateThing() const {
-    return std::make_shared<TeaMachine>();
-}
-
-std::shared_ptr<BuildeeViewable> TeaMachineConfig::DoCreateViewable() const {
-    return std::make_shared<TeaMachineViewable>();
+    type.Field("teaPrice", &TeaMachineConfig::teaPrice, Required{});
+    type.Field("tea", &TeaMachineConfig::tea, Required{});
 }
 
 void TeaMachineConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
     RequireAtLeast(createTime, 1, "createTime");
-    Require(teaPrice, "teaPrice");
     RequireNotNegativeAtAnyLevel(*teaPrice, "teaPrice");
-    Require(tea, "tea");
 }
 
 void TeaMachine::OnTick() {

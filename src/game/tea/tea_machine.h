@@ -8,7 +8,10 @@
 
 namespace VSK {
 
-class TeaMachineConfig final : public UpgradableBuildeeConfig {
+class TeaMachine;
+class TeaMachineViewable;
+
+class TeaMachineConfig final : public BuildeeKindConfig<UpgradableBuildeeConfig, TeaMachine, TeaMachineViewable> {
 public:
     static void Describe(Type<TeaMachineConfig>& type);
 
@@ -16,11 +19,7 @@ public:
     const NumberFunction* teaPrice = nullptr;
     const TeaEntry* tea = nullptr;
 
-    std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
-
-private:
-    std::shared_ptr<BuildeeViewable> DoCreateViewable() const override;
 };
 
 /// The teapot house. It asks each activated tea creator in turn, itself included, for a cup; away from the game it

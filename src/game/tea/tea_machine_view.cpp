@@ -8,18 +8,15 @@ namespace VSK {
 
 void TeaMachineView::Describe(Type<TeaMachineView>& type) {
     type.Base<ViewOf>();
-    type.Field("audioSource", &TeaMachineView::audioSource);
-    type.Field("teaPoint", &TeaMachineView::teaPoint);
-    type.Field("skeletonAnimation", &TeaMachineView::skeletonAnimation);
+    type.Field("audioSource", &TeaMachineView::audioSource, Required{});
+    type.Field("teaPoint", &TeaMachineView::teaPoint, Required{});
+    type.Field("skeletonAnimation", &TeaMachineView::skeletonAnimation, Required{});
     type.Field("animations", &TeaMachineView::animations);
     type.Field("teaPotShakeAudios", &TeaMachineView::teaPotShakeAudios);
     type.Field("teaPouringAudio", &TeaMachineView::teaPouringAudio);
 }
 
 void TeaMachineView::OnEditorValidate() {
-    Require(audioSource, "audioSource");
-    Require(teaPoint, "teaPoint");
-    Require(skeletonAnimation, "skeletonAnimation");
     for (const std::string& name : animations) skeletonAnimation->RequireAnimation(name);
 }
 

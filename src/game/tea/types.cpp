@@ -4,15 +4,10 @@
 #include "game/tea/tea_machine_page.h"
 #include "game/tea/tea_machine_view.h"
 
-#define VSK_DECLARE_TEA(Kind)                                 \
-    namespace VSK::Teas::Kind {                               \
-    class Kind##Tea final : public Tea {};                    \
-    class Kind##TeaConfig final : public TeaConfig {          \
-    public:                                                   \
-        std::shared_ptr<Thing> CreateThing() const override { \
-            return std::make_shared<Kind##Tea>();             \
-        }                                                     \
-    };                                                        \
+#define VSK_DECLARE_TEA(Kind)                                                 \
+    namespace VSK::Teas::Kind {                                               \
+    class Kind##Tea final : public Tea {};                                    \
+    class Kind##TeaConfig final : public KindConfig<TeaConfig, Kind##Tea> {}; \
     }
 VSK_PLANT_KINDS(VSK_DECLARE_TEA)
 

@@ -20,15 +20,13 @@ void TeaBookData::Describe(Type<TeaBookData>& type) {
 
 void TeaBookItemConfig::Describe(Type<TeaBookItemConfig>& type) {
     type.Base<Config>();
-    type.Field("tea", &TeaBookItemConfig::tea);
-    type.Field("level", &TeaBookItemConfig::level);
+    type.Field("tea", &TeaBookItemConfig::tea, Required{});
+    type.Field("level", &TeaBookItemConfig::level, Required{});
     type.Field("multiplier", &TeaBookItemConfig::multiplier);
 }
 
 void TeaBookItemConfig::OnEditorValidate() {
     if (!multiplier) multiplier = object().GetComponent<NumberFunction>();
-    Require(tea, "tea");
-    Require(level, "level");
     Require(multiplier, "multiplier");
 }
 

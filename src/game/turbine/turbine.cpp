@@ -18,7 +18,7 @@ constexpr double kOverflowShare = 0.5;
 
 void TurbineConfig::Describe(Type<TurbineConfig>& type) {
     type.Base<UpgradableBuildeeConfig>();
-    type.Field("energy", &TurbineConfig::energy);
+    type.Field("energy", &TurbineConfig::energy, Required{});
     type.Field("time", &TurbineConfig::time);
     type.Field("maxTime", &TurbineConfig::maxTime);
     type.Field("audioMushroomCollect", &TurbineConfig::audioMushroomCollect);
@@ -26,7 +26,6 @@ void TurbineConfig::Describe(Type<TurbineConfig>& type) {
 
 void TurbineConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
-    Require(energy, "energy");
     RequireAtLeast(time, 1, "time");
 }
 

@@ -38,15 +38,7 @@ CueletStep::Predicate CursorItemOf(const Buildee* buildee) {
 
 void CollectTeaTutorialConfig::Describe(Type<CollectTeaTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("collectTeaStep", &CollectTeaTutorialConfig::collectTeaStep);
-}
-
-std::shared_ptr<Thing> CollectTeaTutorialConfig::CreateThing() const {
-    return std::make_shared<CollectTeaTutorial>();
-}
-
-void CollectTeaTutorialConfig::OnEditorValidate() {
-    Require(collectTeaStep, "collectTeaStep");
+    type.Field("collectTeaStep", &CollectTeaTutorialConfig::collectTeaStep, Required{});
 }
 
 void CollectTeaTutorial::Describe(Type<CollectTeaTutorial>& type) {
@@ -71,15 +63,7 @@ void CollectTeaTutorial::OnContext() {
 
 void HoneyCraftTutorialConfig::Describe(Type<HoneyCraftTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("honeyStep", &HoneyCraftTutorialConfig::honeyStep);
-}
-
-std::shared_ptr<Thing> HoneyCraftTutorialConfig::CreateThing() const {
-    return std::make_shared<HoneyCraftTutorial>();
-}
-
-void HoneyCraftTutorialConfig::OnEditorValidate() {
-    Require(honeyStep, "honeyStep");
+    type.Field("honeyStep", &HoneyCraftTutorialConfig::honeyStep, Required{});
 }
 
 void HoneyCraftTutorial::Describe(Type<HoneyCraftTutorial>& type) {
@@ -104,17 +88,8 @@ void HoneyCraftTutorial::PointAt(const Honey* honey) {
 
 void MushroomCraftTutorialConfig::Describe(Type<MushroomCraftTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("buildee", &MushroomCraftTutorialConfig::buildee);
-    type.Field("mushroomStep", &MushroomCraftTutorialConfig::mushroomStep);
-}
-
-std::shared_ptr<Thing> MushroomCraftTutorialConfig::CreateThing() const {
-    return std::make_shared<MushroomCraftTutorial>();
-}
-
-void MushroomCraftTutorialConfig::OnEditorValidate() {
-    Require(buildee, "buildee");
-    Require(mushroomStep, "mushroomStep");
+    type.Field("buildee", &MushroomCraftTutorialConfig::buildee, Required{});
+    type.Field("mushroomStep", &MushroomCraftTutorialConfig::mushroomStep, Required{});
 }
 
 void MushroomCraftTutorial::Describe(Type<MushroomCraftTutorial>& type) {
@@ -138,16 +113,8 @@ void MushroomCraftTutorial::OnContext() {
 
 void UpgradeButtonTutorialConfig::Describe(Type<UpgradeButtonTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("step", &UpgradeButtonTutorialConfig::step);
+    type.Field("step", &UpgradeButtonTutorialConfig::step, Required{});
     type.Field("roadmapIndex", &UpgradeButtonTutorialConfig::roadmapIndex);
-}
-
-std::shared_ptr<Thing> UpgradeButtonTutorialConfig::CreateThing() const {
-    return std::make_shared<UpgradeButtonTutorial>();
-}
-
-void UpgradeButtonTutorialConfig::OnEditorValidate() {
-    Require(step, "step");
 }
 
 void UpgradeButtonTutorial::Describe(Type<UpgradeButtonTutorial>& type) {
@@ -170,21 +137,10 @@ void UpgradeButtonTutorial::OnContext() {
 
 void ChestRewardTutorialConfig::Describe(Type<ChestRewardTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("buildee", &ChestRewardTutorialConfig::buildee);
-    type.Field("selectBuildeeStep", &ChestRewardTutorialConfig::selectBuildeeStep);
-    type.Field("openBuildeeStep", &ChestRewardTutorialConfig::openBuildeeStep);
-    type.Field("selectUpgradeStep", &ChestRewardTutorialConfig::selectUpgradeStep);
-}
-
-std::shared_ptr<Thing> ChestRewardTutorialConfig::CreateThing() const {
-    return std::make_shared<ChestRewardTutorial>();
-}
-
-void ChestRewardTutorialConfig::OnEditorValidate() {
-    Require(buildee, "buildee");
-    Require(selectBuildeeStep, "selectBuildeeStep");
-    Require(openBuildeeStep, "openBuildeeStep");
-    Require(selectUpgradeStep, "selectUpgradeStep");
+    type.Field("buildee", &ChestRewardTutorialConfig::buildee, Required{});
+    type.Field("selectBuildeeStep", &ChestRewardTutorialConfig::selectBuildeeStep, Required{});
+    type.Field("openBuildeeStep", &ChestRewardTutorialConfig::openBuildeeStep, Required{});
+    type.Field("selectUpgradeStep", &ChestRewardTutorialConfig::selectUpgradeStep, Required{});
 }
 
 void ChestRewardTutorial::OnContext() {
@@ -205,22 +161,11 @@ void ChestRewardTutorial::LeadTo(const Buildee* chest) const {
 
 void UpgradeBuildeeTutorialConfig::Describe(Type<UpgradeBuildeeTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("buildee", &UpgradeBuildeeTutorialConfig::buildee);
+    type.Field("buildee", &UpgradeBuildeeTutorialConfig::buildee, Required{});
     type.Field("level", &UpgradeBuildeeTutorialConfig::level);
-    type.Field("selectBuildeeStep", &UpgradeBuildeeTutorialConfig::selectBuildeeStep);
-    type.Field("openBuildeeStep", &UpgradeBuildeeTutorialConfig::openBuildeeStep);
-    type.Field("selectUpgradeStep", &UpgradeBuildeeTutorialConfig::selectUpgradeStep);
-}
-
-std::shared_ptr<Thing> UpgradeBuildeeTutorialConfig::CreateThing() const {
-    return std::make_shared<UpgradeBuildeeTutorial>();
-}
-
-void UpgradeBuildeeTutorialConfig::OnEditorValidate() {
-    Require(buildee, "buildee");
-    Require(selectBuildeeStep, "selectBuildeeStep");
-    Require(openBuildeeStep, "openBuildeeStep");
-    Require(selectUpgradeStep, "selectUpgradeStep");
+    type.Field("selectBuildeeStep", &UpgradeBuildeeTutorialConfig::selectBuildeeStep, Required{});
+    type.Field("openBuildeeStep", &UpgradeBuildeeTutorialConfig::openBuildeeStep, Required{});
+    type.Field("selectUpgradeStep", &UpgradeBuildeeTutorialConfig::selectUpgradeStep, Required{});
 }
 
 void UpgradeBuildeeTutorial::OnContext() {

@@ -6,16 +6,19 @@
 
 namespace VSK {
 
+class ChestRewardTutorial;
+class CollectTeaTutorial;
 class Honey;
+class HoneyCraftTutorial;
+class MushroomCraftTutorial;
+class UpgradeBuildeeTutorial;
+class UpgradeButtonTutorial;
 
-class CollectTeaTutorialConfig final : public TutorialConfig {
+class CollectTeaTutorialConfig final : public KindConfig<TutorialConfig, CollectTeaTutorial> {
 public:
     static void Describe(Type<CollectTeaTutorialConfig>& type);
 
     const CueletStepConfig* collectTeaStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the first cup until it is sold.
@@ -28,14 +31,11 @@ public:
     void OnContext() override;
 };
 
-class HoneyCraftTutorialConfig final : public TutorialConfig {
+class HoneyCraftTutorialConfig final : public KindConfig<TutorialConfig, HoneyCraftTutorial> {
 public:
     static void Describe(Type<HoneyCraftTutorialConfig>& type);
 
     const CueletStepConfig* honeyStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the first full honey pot.
@@ -51,15 +51,12 @@ private:
     void PointAt(const Honey* honey);
 };
 
-class MushroomCraftTutorialConfig final : public TutorialConfig {
+class MushroomCraftTutorialConfig final : public KindConfig<TutorialConfig, MushroomCraftTutorial> {
 public:
     static void Describe(Type<MushroomCraftTutorialConfig>& type);
 
     const BuildeeEntry* buildee = nullptr;
     const CueletStepConfig* mushroomStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the first turbine of a kind until its energy is collected.
@@ -72,15 +69,12 @@ public:
     void OnContext() override;
 };
 
-class UpgradeButtonTutorialConfig final : public TutorialConfig {
+class UpgradeButtonTutorialConfig final : public KindConfig<TutorialConfig, UpgradeButtonTutorial> {
 public:
     static void Describe(Type<UpgradeButtonTutorialConfig>& type);
 
     const CueletStepConfig* step = nullptr;
     int roadmapIndex = 0;  ///< The roadmap's progress from which it shows.
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Points at the best upgrade until that button has been used.
@@ -93,7 +87,7 @@ public:
     void OnContext() override;
 };
 
-class ChestRewardTutorialConfig final : public TutorialConfig {
+class ChestRewardTutorialConfig final : public KindConfig<TutorialConfig, ChestRewardTutorial> {
 public:
     static void Describe(Type<ChestRewardTutorialConfig>& type);
 
@@ -101,9 +95,6 @@ public:
     const CueletStepConfig* selectBuildeeStep = nullptr;
     const CueletStepConfig* openBuildeeStep = nullptr;
     const CueletStepConfig* selectUpgradeStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to the first gift of a new chest.
@@ -115,7 +106,7 @@ private:
     void LeadTo(const Buildee* chest) const;
 };
 
-class UpgradeBuildeeTutorialConfig final : public TutorialConfig {
+class UpgradeBuildeeTutorialConfig final : public KindConfig<TutorialConfig, UpgradeBuildeeTutorial> {
 public:
     static void Describe(Type<UpgradeBuildeeTutorialConfig>& type);
 
@@ -124,9 +115,6 @@ public:
     const CueletStepConfig* selectBuildeeStep = nullptr;
     const CueletStepConfig* openBuildeeStep = nullptr;
     const CueletStepConfig* selectUpgradeStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to one level of one building, while the coins are there.

@@ -24,21 +24,10 @@ CueletStep::Predicate CardOf(const PlantEntry& plant) {
 
 void RoadmapPurchaseTutorialConfig::Describe(Type<RoadmapPurchaseTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("buildee", &RoadmapPurchaseTutorialConfig::buildee);
-    type.Field("openCraftStep", &RoadmapPurchaseTutorialConfig::openCraftStep);
-    type.Field("selectRoadmapStep", &RoadmapPurchaseTutorialConfig::selectRoadmapStep);
-    type.Field("selectItemStep", &RoadmapPurchaseTutorialConfig::selectItemStep);
-}
-
-std::shared_ptr<Thing> RoadmapPurchaseTutorialConfig::CreateThing() const {
-    return std::make_shared<RoadmapPurchaseTutorial>();
-}
-
-void RoadmapPurchaseTutorialConfig::OnEditorValidate() {
-    Require(buildee, "buildee");
-    Require(openCraftStep, "openCraftStep");
-    Require(selectRoadmapStep, "selectRoadmapStep");
-    Require(selectItemStep, "selectItemStep");
+    type.Field("buildee", &RoadmapPurchaseTutorialConfig::buildee, Required{});
+    type.Field("openCraftStep", &RoadmapPurchaseTutorialConfig::openCraftStep, Required{});
+    type.Field("selectRoadmapStep", &RoadmapPurchaseTutorialConfig::selectRoadmapStep, Required{});
+    type.Field("selectItemStep", &RoadmapPurchaseTutorialConfig::selectItemStep, Required{});
 }
 
 void RoadmapPurchaseTutorial::OnContext() {
@@ -60,21 +49,10 @@ void RoadmapPurchaseTutorial::Check() const {
 
 void LabPurchaseTutorialConfig::Describe(Type<LabPurchaseTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("plant", &LabPurchaseTutorialConfig::plant);
-    type.Field("openCraftStep", &LabPurchaseTutorialConfig::openCraftStep);
-    type.Field("selectLabStep", &LabPurchaseTutorialConfig::selectLabStep);
-    type.Field("selectItemStep", &LabPurchaseTutorialConfig::selectItemStep);
-}
-
-std::shared_ptr<Thing> LabPurchaseTutorialConfig::CreateThing() const {
-    return std::make_shared<LabPurchaseTutorial>();
-}
-
-void LabPurchaseTutorialConfig::OnEditorValidate() {
-    Require(plant, "plant");
-    Require(openCraftStep, "openCraftStep");
-    Require(selectLabStep, "selectLabStep");
-    Require(selectItemStep, "selectItemStep");
+    type.Field("plant", &LabPurchaseTutorialConfig::plant, Required{});
+    type.Field("openCraftStep", &LabPurchaseTutorialConfig::openCraftStep, Required{});
+    type.Field("selectLabStep", &LabPurchaseTutorialConfig::selectLabStep, Required{});
+    type.Field("selectItemStep", &LabPurchaseTutorialConfig::selectItemStep, Required{});
 }
 
 void LabPurchaseTutorial::OnContext() {
@@ -97,21 +75,11 @@ void LabPurchaseTutorial::Check() const {
 
 void TeaBookButtonTutorialConfig::Describe(Type<TeaBookButtonTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("tea", &TeaBookButtonTutorialConfig::tea);
+    type.Field("tea", &TeaBookButtonTutorialConfig::tea, Required{});
     type.Field("level", &TeaBookButtonTutorialConfig::level);
     type.Field("roadmapIndex", &TeaBookButtonTutorialConfig::roadmapIndex);
-    type.Field("selectTeaBookStep", &TeaBookButtonTutorialConfig::selectTeaBookStep);
-    type.Field("selectItemStep", &TeaBookButtonTutorialConfig::selectItemStep);
-}
-
-std::shared_ptr<Thing> TeaBookButtonTutorialConfig::CreateThing() const {
-    return std::make_shared<TeaBookButtonTutorial>();
-}
-
-void TeaBookButtonTutorialConfig::OnEditorValidate() {
-    Require(tea, "tea");
-    Require(selectTeaBookStep, "selectTeaBookStep");
-    Require(selectItemStep, "selectItemStep");
+    type.Field("selectTeaBookStep", &TeaBookButtonTutorialConfig::selectTeaBookStep, Required{});
+    type.Field("selectItemStep", &TeaBookButtonTutorialConfig::selectItemStep, Required{});
 }
 
 void TeaBookButtonTutorial::OnContext() {
@@ -131,28 +99,14 @@ void TeaBookButtonTutorial::Check() const {
 
 void LabTutorialConfig::Describe(Type<LabTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("plant1", &LabTutorialConfig::plant1);
-    type.Field("plant2", &LabTutorialConfig::plant2);
+    type.Field("plant1", &LabTutorialConfig::plant1, Required{});
+    type.Field("plant2", &LabTutorialConfig::plant2, Required{});
     type.Field("fusionPoint", &LabTutorialConfig::fusionPoint);
-    type.Field("selectLabStep", &LabTutorialConfig::selectLabStep);
-    type.Field("selectCombineStep", &LabTutorialConfig::selectCombineStep);
-    type.Field("selectPlant1Step", &LabTutorialConfig::selectPlant1Step);
-    type.Field("selectPlant2Step", &LabTutorialConfig::selectPlant2Step);
-    type.Field("selectInfuseStep", &LabTutorialConfig::selectInfuseStep);
-}
-
-std::shared_ptr<Thing> LabTutorialConfig::CreateThing() const {
-    return std::make_shared<LabTutorial>();
-}
-
-void LabTutorialConfig::OnEditorValidate() {
-    Require(plant1, "plant1");
-    Require(plant2, "plant2");
-    Require(selectLabStep, "selectLabStep");
-    Require(selectCombineStep, "selectCombineStep");
-    Require(selectPlant1Step, "selectPlant1Step");
-    Require(selectPlant2Step, "selectPlant2Step");
-    Require(selectInfuseStep, "selectInfuseStep");
+    type.Field("selectLabStep", &LabTutorialConfig::selectLabStep, Required{});
+    type.Field("selectCombineStep", &LabTutorialConfig::selectCombineStep, Required{});
+    type.Field("selectPlant1Step", &LabTutorialConfig::selectPlant1Step, Required{});
+    type.Field("selectPlant2Step", &LabTutorialConfig::selectPlant2Step, Required{});
+    type.Field("selectInfuseStep", &LabTutorialConfig::selectInfuseStep, Required{});
 }
 
 void LabTutorial::OnContext() {

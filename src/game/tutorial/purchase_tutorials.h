@@ -7,10 +7,14 @@
 namespace VSK {
 
 class Lab;
+class LabPurchaseTutorial;
+class LabTutorial;
 class PlantEntry;
+class RoadmapPurchaseTutorial;
+class TeaBookButtonTutorial;
 class TeaEntry;
 
-class RoadmapPurchaseTutorialConfig final : public TutorialConfig {
+class RoadmapPurchaseTutorialConfig final : public KindConfig<TutorialConfig, RoadmapPurchaseTutorial> {
 public:
     static void Describe(Type<RoadmapPurchaseTutorialConfig>& type);
 
@@ -18,9 +22,6 @@ public:
     const CueletStepConfig* openCraftStep = nullptr;
     const CueletStepConfig* selectRoadmapStep = nullptr;
     const CueletStepConfig* selectItemStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to a building of the roadmap, while it is next and the coins are there.
@@ -32,7 +33,7 @@ private:
     void Check() const;
 };
 
-class LabPurchaseTutorialConfig final : public TutorialConfig {
+class LabPurchaseTutorialConfig final : public KindConfig<TutorialConfig, LabPurchaseTutorial> {
 public:
     static void Describe(Type<LabPurchaseTutorialConfig>& type);
 
@@ -40,9 +41,6 @@ public:
     const CueletStepConfig* openCraftStep = nullptr;
     const CueletStepConfig* selectLabStep = nullptr;
     const CueletStepConfig* selectItemStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to a blend that has been found, while the coins are there.
@@ -54,7 +52,7 @@ private:
     void Check() const;
 };
 
-class TeaBookButtonTutorialConfig final : public TutorialConfig {
+class TeaBookButtonTutorialConfig final : public KindConfig<TutorialConfig, TeaBookButtonTutorial> {
 public:
     static void Describe(Type<TeaBookButtonTutorialConfig>& type);
 
@@ -63,9 +61,6 @@ public:
     int roadmapIndex = 0;  ///< The roadmap's progress from which it shows.
     const CueletStepConfig* selectTeaBookStep = nullptr;
     const CueletStepConfig* selectItemStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads to one level of one tea in the book, while the energy is there.
@@ -77,7 +72,7 @@ private:
     void Check() const;
 };
 
-class LabTutorialConfig final : public TutorialConfig {
+class LabTutorialConfig final : public KindConfig<TutorialConfig, LabTutorial> {
 public:
     static void Describe(Type<LabTutorialConfig>& type);
 
@@ -89,9 +84,6 @@ public:
     const CueletStepConfig* selectPlant1Step = nullptr;
     const CueletStepConfig* selectPlant2Step = nullptr;
     const CueletStepConfig* selectInfuseStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Leads through the fusion of one pair of plants, and meanwhile keeps all others out of the mix.

@@ -53,15 +53,7 @@ Task<> ScenarioTutorial::Introduce(std::shared_ptr<Buildee> buildee, const Scena
 
 void StartupScenarioTutorialConfig::Describe(Type<StartupScenarioTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("scenario", &StartupScenarioTutorialConfig::scenario);
-}
-
-std::shared_ptr<Thing> StartupScenarioTutorialConfig::CreateThing() const {
-    return std::make_shared<StartupScenarioTutorial>();
-}
-
-void StartupScenarioTutorialConfig::OnEditorValidate() {
-    Require(scenario, "scenario");
+    type.Field("scenario", &StartupScenarioTutorialConfig::scenario, Required{});
 }
 
 void StartupScenarioTutorial::Describe(Type<StartupScenarioTutorial>& type) {
@@ -80,16 +72,8 @@ Task<> StartupScenarioTutorial::Welcome() {
 
 void AbcNumbersTutorialConfig::Describe(Type<AbcNumbersTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("openDescriptionStep", &AbcNumbersTutorialConfig::openDescriptionStep);
+    type.Field("openDescriptionStep", &AbcNumbersTutorialConfig::openDescriptionStep, Required{});
     type.Field("coins", &AbcNumbersTutorialConfig::coins);
-}
-
-std::shared_ptr<Thing> AbcNumbersTutorialConfig::CreateThing() const {
-    return std::make_shared<AbcNumbersTutorial>();
-}
-
-void AbcNumbersTutorialConfig::OnEditorValidate() {
-    Require(openDescriptionStep, "openDescriptionStep");
 }
 
 void AbcNumbersTutorial::Describe(Type<AbcNumbersTutorial>& type) {
@@ -105,13 +89,8 @@ void AbcNumbersTutorial::OnContext() {
 
 void IntroTutorialConfig::Describe(Type<IntroTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("buildee", &IntroTutorialConfig::buildee);
-    type.Field("scenario", &IntroTutorialConfig::scenario);
-}
-
-void IntroTutorialConfig::OnEditorValidate() {
-    Require(buildee, "buildee");
-    Require(scenario, "scenario");
+    type.Field("buildee", &IntroTutorialConfig::buildee, Required{});
+    type.Field("scenario", &IntroTutorialConfig::scenario, Required{});
 }
 
 void IntroTutorial::Describe(Type<IntroTutorial>& type) {
@@ -141,17 +120,8 @@ void IntroTutorial::TryPlay() {
 
 void MushroomBuildeeTutorialConfig::Describe(Type<MushroomBuildeeTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("buildee", &MushroomBuildeeTutorialConfig::buildee);
-    type.Field("openMushroomStep", &MushroomBuildeeTutorialConfig::openMushroomStep);
-}
-
-std::shared_ptr<Thing> MushroomBuildeeTutorialConfig::CreateThing() const {
-    return std::make_shared<MushroomBuildeeTutorial>();
-}
-
-void MushroomBuildeeTutorialConfig::OnEditorValidate() {
-    Require(buildee, "buildee");
-    Require(openMushroomStep, "openMushroomStep");
+    type.Field("buildee", &MushroomBuildeeTutorialConfig::buildee, Required{});
+    type.Field("openMushroomStep", &MushroomBuildeeTutorialConfig::openMushroomStep, Required{});
 }
 
 void MushroomBuildeeTutorial::Describe(Type<MushroomBuildeeTutorial>& type) {
@@ -174,15 +144,7 @@ Task<> MushroomBuildeeTutorial::Present(std::shared_ptr<Buildee> turbine) {
 
 void HoneyBuildeeTutorialConfig::Describe(Type<HoneyBuildeeTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("openHoneyStep", &HoneyBuildeeTutorialConfig::openHoneyStep);
-}
-
-std::shared_ptr<Thing> HoneyBuildeeTutorialConfig::CreateThing() const {
-    return std::make_shared<HoneyBuildeeTutorial>();
-}
-
-void HoneyBuildeeTutorialConfig::OnEditorValidate() {
-    Require(openHoneyStep, "openHoneyStep");
+    type.Field("openHoneyStep", &HoneyBuildeeTutorialConfig::openHoneyStep, Required{});
 }
 
 void HoneyBuildeeTutorial::OnContext() {
@@ -194,15 +156,7 @@ void HoneyBuildeeTutorial::OnContext() {
 
 void TreasureChestTutorialConfig::Describe(Type<TreasureChestTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("openChestStep", &TreasureChestTutorialConfig::openChestStep);
-}
-
-std::shared_ptr<Thing> TreasureChestTutorialConfig::CreateThing() const {
-    return std::make_shared<TreasureChestTutorial>();
-}
-
-void TreasureChestTutorialConfig::OnEditorValidate() {
-    Require(openChestStep, "openChestStep");
+    type.Field("openChestStep", &TreasureChestTutorialConfig::openChestStep, Required{});
 }
 
 void TreasureChestTutorial::OnContext() {
@@ -214,16 +168,8 @@ void TreasureChestTutorial::OnContext() {
 
 void UpgradeHoldTutorialConfig::Describe(Type<UpgradeHoldTutorialConfig>& type) {
     type.Base<TutorialConfig>();
-    type.Field("scenario", &UpgradeHoldTutorialConfig::scenario);
+    type.Field("scenario", &UpgradeHoldTutorialConfig::scenario, Required{});
     type.Field("numOfUpgrades", &UpgradeHoldTutorialConfig::numOfUpgrades);
-}
-
-std::shared_ptr<Thing> UpgradeHoldTutorialConfig::CreateThing() const {
-    return std::make_shared<UpgradeHoldTutorial>();
-}
-
-void UpgradeHoldTutorialConfig::OnEditorValidate() {
-    Require(scenario, "scenario");
 }
 
 void UpgradeHoldTutorial::Describe(Type<UpgradeHoldTutorial>& type) {

@@ -6,9 +6,15 @@
 
 namespace VSK {
 
+class AbcNumbersTutorial;
 class Buildee;
 class BuildeeEntry;
+class HoneyBuildeeTutorial;
+class MushroomBuildeeTutorial;
 class ScenarioConfig;
+class StartupScenarioTutorial;
+class TreasureChestTutorial;
+class UpgradeHoldTutorial;
 
 /// A tutorial that explains something with a scenario. The guide never talks over a page, a dialog or itself: a
 /// scenario waits until the home page is on top and none other runs.
@@ -32,14 +38,11 @@ private:
 template <class T>
 using ScenarioTutorialOf = ThingOf<T, ScenarioTutorial>;
 
-class StartupScenarioTutorialConfig final : public TutorialConfig {
+class StartupScenarioTutorialConfig final : public KindConfig<TutorialConfig, StartupScenarioTutorial> {
 public:
     static void Describe(Type<StartupScenarioTutorialConfig>& type);
 
     const ScenarioConfig* scenario = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Welcomes the player to a new garden, once the cutscene is over.
@@ -55,15 +58,12 @@ private:
     Task<> Welcome();
 };
 
-class AbcNumbersTutorialConfig final : public TutorialConfig {
+class AbcNumbersTutorialConfig final : public KindConfig<TutorialConfig, AbcNumbersTutorial> {
 public:
     static void Describe(Type<AbcNumbersTutorialConfig>& type);
 
     const ScenarioConfig* openDescriptionStep = nullptr;
     double coins = 2400;  ///< From this many on.
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Explains the letters in large numbers.
@@ -82,8 +82,6 @@ public:
 
     const BuildeeEntry* buildee = nullptr;
     const ScenarioConfig* scenario = nullptr;
-
-    void OnEditorValidate() override;
 };
 
 /// Plays once a kind of building has been bought and the player is back on the home page.
@@ -107,15 +105,12 @@ class BuildeeIntroTutorialConfig final : public KindConfig<IntroTutorialConfig, 
 class TeaHouseIdleTutorial final : public IntroTutorial {};
 class TeaHouseIdleTutorialConfig final : public KindConfig<IntroTutorialConfig, TeaHouseIdleTutorial> {};
 
-class MushroomBuildeeTutorialConfig final : public TutorialConfig {
+class MushroomBuildeeTutorialConfig final : public KindConfig<TutorialConfig, MushroomBuildeeTutorial> {
 public:
     static void Describe(Type<MushroomBuildeeTutorialConfig>& type);
 
     const BuildeeEntry* buildee = nullptr;
     const ScenarioConfig* openMushroomStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Introduces the first turbine of a kind.
@@ -131,14 +126,11 @@ private:
     Task<> Present(std::shared_ptr<Buildee> turbine);
 };
 
-class HoneyBuildeeTutorialConfig final : public TutorialConfig {
+class HoneyBuildeeTutorialConfig final : public KindConfig<TutorialConfig, HoneyBuildeeTutorial> {
 public:
     static void Describe(Type<HoneyBuildeeTutorialConfig>& type);
 
     const ScenarioConfig* openHoneyStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Introduces each new honey pot.
@@ -147,14 +139,11 @@ public:
     void OnContext() override;
 };
 
-class TreasureChestTutorialConfig final : public TutorialConfig {
+class TreasureChestTutorialConfig final : public KindConfig<TutorialConfig, TreasureChestTutorial> {
 public:
     static void Describe(Type<TreasureChestTutorialConfig>& type);
 
     const ScenarioConfig* openChestStep = nullptr;
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Introduces each new treasure chest.
@@ -163,15 +152,12 @@ public:
     void OnContext() override;
 };
 
-class UpgradeHoldTutorialConfig final : public TutorialConfig {
+class UpgradeHoldTutorialConfig final : public KindConfig<TutorialConfig, UpgradeHoldTutorial> {
 public:
     static void Describe(Type<UpgradeHoldTutorialConfig>& type);
 
     const ScenarioConfig* scenario = nullptr;
     int numOfUpgrades = 0;  ///< Quick taps in a row.
-
-    std::shared_ptr<Thing> CreateThing() const override;
-    void OnEditorValidate() override;
 };
 
 /// Tells a player who keeps tapping the best upgrade that the button can be held.

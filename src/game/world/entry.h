@@ -11,13 +11,12 @@ class ConfigEntry : public Component {
 public:
     static void Describe(Type<ConfigEntry>& type) {
         type.template Base<Component>();
-        type.Field("config", &ConfigEntry::config_);
+        type.Field("config", &ConfigEntry::config_, Required{});
     }
 
     const T& config() const { return *config_; }
 
     void OnEditorReset() override { config_ = object().template GetComponent<T>(); }
-    void OnEditorValidate() override { Require(config_, "config"); }
 
 private:
     const T* config_ = nullptr;

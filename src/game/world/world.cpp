@@ -25,18 +25,14 @@ void WorldConfig::Describe(Type<WorldConfig>& type) {
     type.Field("audioUpgrade", &WorldConfig::audioUpgrade);
     type.Field("audioReward", &WorldConfig::audioReward);
     type.Field("audioPurchase", &WorldConfig::audioPurchase);
-    type.Field("roadmap", &WorldConfig::roadmap);
-    type.Field("teaBook", &WorldConfig::teaBook);
-    type.Field("dailyMissions", &WorldConfig::dailyMissions);
-    type.Field("boost", &WorldConfig::boost);
-    type.Field("shop", &WorldConfig::shop);
-    type.Field("tutorialManager", &WorldConfig::tutorialManager);
+    type.Field("roadmap", &WorldConfig::roadmap, Required{});
+    type.Field("teaBook", &WorldConfig::teaBook, Required{});
+    type.Field("dailyMissions", &WorldConfig::dailyMissions, Required{});
+    type.Field("boost", &WorldConfig::boost, Required{});
+    type.Field("shop", &WorldConfig::shop, Required{});
+    type.Field("tutorialManager", &WorldConfig::tutorialManager, Required{});
     type.Field("areas", &WorldConfig::areas);
     type.Field("_fetch", &WorldConfig::_fetch);
-}
-
-std::shared_ptr<Thing> WorldConfig::CreateThing() const {
-    return std::make_shared<World>();
 }
 
 void WorldConfig::OnEditorValidate() {
@@ -44,12 +40,6 @@ void WorldConfig::OnEditorValidate() {
         areas = object().GetComponentsInChildren<AreaConfig>(Inactive::Include);
         for (AreaConfig* area : areas) area->Fetch();
     }
-    Require(roadmap, "roadmap");
-    Require(teaBook, "teaBook");
-    Require(dailyMissions, "dailyMissions");
-    Require(boost, "boost");
-    Require(shop, "shop");
-    Require(tutorialManager, "tutorialManager");
     RequireAtLeast(maxTeas, 1, "maxTeas");
     RefuseRepeatedKeys(areas);
     if (areas.empty() || areas.front()->slots.empty()) throw std::invalid_argument("the first area needs a slot");

@@ -37,9 +37,10 @@ class TeaBook;
 class TeaBookConfig;
 class TutorialManager;
 class TutorialManagerConfig;
+class World;
 struct WorldData;
 
-class WorldConfig final : public Config, public IThingCreator {
+class WorldConfig final : public KindConfig<Config, World> {
 public:
     static void Describe(Type<WorldConfig>& type);
 
@@ -59,7 +60,6 @@ public:
     std::vector<AreaConfig*> areas;
     bool _fetch = false;  ///< Fills `areas` from below this object, and lets each of them fetch too.
 
-    std::shared_ptr<Thing> CreateThing() const override;
     void OnEditorValidate() override;
 };
 

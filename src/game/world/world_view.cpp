@@ -47,14 +47,12 @@ void AreaView::OnRender() {
 void WorldView::Describe(Type<WorldView>& type) {
     type.Base<ViewOf>();
     type.Field("_fetch", &WorldView::_fetch);
-    type.Field("firstMap", &WorldView::firstMap);
-    type.Field("secondMap", &WorldView::secondMap);
+    type.Field("firstMap", &WorldView::firstMap, Required{});
+    type.Field("secondMap", &WorldView::secondMap, Required{});
     type.Field("areas", &WorldView::areas);
 }
 
 void WorldView::OnEditorValidate() {
-    Require(firstMap, "firstMap");
-    Require(secondMap, "secondMap");
     if (!std::exchange(_fetch, false)) return;
     areas = object().GetComponentsInChildren<AreaView>(Inactive::Include);
     for (AreaView* area : areas) area->Fetch();

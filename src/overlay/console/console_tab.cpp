@@ -82,22 +82,13 @@ struct ConsoleTab::Inbox {
 
 void ConsoleTab::Describe(Type<ConsoleTab>& type) {
     type.Base<DebugOverlayTab>();
-    type.Field("items", &ConsoleTab::items);
-    type.Field("bottomText", &ConsoleTab::bottomText);
-    type.Field("logToggle", &ConsoleTab::logToggle);
-    type.Field("warningToggle", &ConsoleTab::warningToggle);
-    type.Field("errorToggle", &ConsoleTab::errorToggle);
-    type.Field("search", &ConsoleTab::search);
+    type.Field("items", &ConsoleTab::items, Required{});
+    type.Field("bottomText", &ConsoleTab::bottomText, Required{});
+    type.Field("logToggle", &ConsoleTab::logToggle, Required{});
+    type.Field("warningToggle", &ConsoleTab::warningToggle, Required{});
+    type.Field("errorToggle", &ConsoleTab::errorToggle, Required{});
+    type.Field("search", &ConsoleTab::search, Required{});
     type.Method("Clear", &ConsoleTab::Clear, MemberAttribute{});
-}
-
-void ConsoleTab::OnEditorValidate() {
-    Require(items, "items");
-    Require(bottomText, "bottomText");
-    Require(logToggle, "logToggle");
-    Require(warningToggle, "warningToggle");
-    Require(errorToggle, "errorToggle");
-    Require(search, "search");
 }
 
 void ConsoleTab::Setup() {

@@ -55,8 +55,6 @@ public:
     void SelectLog(std::int64_t index);
     void Clear();
 
-    void OnEditorValidate() override;
-
 private:
     struct Inbox;
 

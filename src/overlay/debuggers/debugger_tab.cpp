@@ -6,7 +6,7 @@ namespace VSK::DebugOverlay {
 
 void DebuggerTab::Describe(Type<DebuggerTab>& type) {
     type.Base<DebugOverlayTab>();
-    type.Field("imUI", &DebuggerTab::imUI);
+    type.Field("imUI", &DebuggerTab::imUI, Required{});
 }
 
 void DebuggerTab::Setup() {

@@ -22,7 +22,6 @@ public:
     void RemoveDebugger(const Debugger& debugger);
 
     void OnHostEnable() override { imUI->Changed(); }
-    void OnEditorValidate() override { Require(imUI, "imUI"); }
 
 private:
     void Setup() override;

@@ -19,18 +19,11 @@ void DebuggerSettingsData::Describe(Type<DebuggerSettingsData>& type) {
 
 void SettingsTab::Describe(Type<SettingsTab>& type) {
     type.Base<DebugOverlayTab>();
-    type.Field("imUI", &SettingsTab::imUI);
-    type.Field("top", &SettingsTab::top);
-    type.Field("fps", &SettingsTab::fps);
-    type.Field("topBackground", &SettingsTab::topBackground);
+    type.Field("imUI", &SettingsTab::imUI, Required{});
+    type.Field("top", &SettingsTab::top, Required{});
+    type.Field("fps", &SettingsTab::fps, Required{});
+    type.Field("topBackground", &SettingsTab::topBackground, Required{});
     type.Field("data", &SettingsTab::data);
-}
-
-void SettingsTab::OnEditorValidate() {
-    Require(imUI, "imUI");
-    Require(top, "top");
-    Require(fps, "fps");
-    Require(topBackground, "topBackground");
 }
 
 void SettingsTab::Setup() {

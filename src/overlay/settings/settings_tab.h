@@ -26,8 +26,6 @@ public:
     SceneObject* topBackground = nullptr;
     DebuggerSettingsData data;
 
-    void OnEditorValidate() override;
-
 private:
     void Setup() override;
     void Draw(ImUI::ImUIBuilder& ui);

@@ -27,14 +27,13 @@ Platform::Image MiddleOf(const Platform::Image& whole, Vec2i size) {
 
 void TreeScreenTaker::Describe(Type<TreeScreenTaker>& type) {
     type.Base<Component>();
-    type.Field("cam", &TreeScreenTaker::cam);
+    type.Field("cam", &TreeScreenTaker::cam, Required{});
     type.Field("size", &TreeScreenTaker::size);
     type.Field("assetsPath", &TreeScreenTaker::assetsPath);
     type.Field("items", &TreeScreenTaker::items);
 }
 
 void TreeScreenTaker::OnEditorValidate() {
-    Require(cam, "cam");
     RequireAtLeast(std::min(size.x, size.y), 1, "size");
 }
 

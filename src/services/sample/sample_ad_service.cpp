@@ -21,19 +21,12 @@ Engine::Task<> Load(std::string key, AdService::OnLoaded onSucceed) {
 
 void SampleAdManager::Describe(Engine::Type<SampleAdManager>& type) {
     type.Base<Component>();
-    type.Field("videoPlayer", &SampleAdManager::videoPlayer);
-    type.Field("panel", &SampleAdManager::panel);
-    type.Field("loading", &SampleAdManager::loading);
-    type.Field("display", &SampleAdManager::display);
+    type.Field("videoPlayer", &SampleAdManager::videoPlayer, Engine::Required{});
+    type.Field("panel", &SampleAdManager::panel, Engine::Required{});
+    type.Field("loading", &SampleAdManager::loading, Engine::Required{});
+    type.Field("display", &SampleAdManager::display, Engine::Required{});
     type.Method("Reward", &SampleAdManager::Reward);
     type.Method("Skip", &SampleAdManager::Skip);
-}
-
-void SampleAdManager::OnEditorValidate() {
-    Require(videoPlayer, "videoPlayer");
-    Require(panel, "panel");
-    Require(loading, "loading");
-    Require(display, "display");
 }
 
 void SampleAdManager::OnHostFrame() {

@@ -22,7 +22,6 @@ public:
 
     void OnHostCreate() override { Hide(); }
     void OnHostFrame() override;
-    void OnEditorValidate() override;
 
 private:
     Engine::Task<> Play();

@@ -7,15 +7,11 @@
 
 void TheCameraCanvas::Describe(Engine::Type<TheCameraCanvas>& type) {
     type.Base<Component>();
-    type.Field("canvas", &TheCameraCanvas::canvas);
+    type.Field("canvas", &TheCameraCanvas::canvas, Engine::Required{});
 }
 
 void TheCameraCanvas::OnEditorReset() {
     canvas = object().GetComponent<Engine::Canvas>();
-}
-
-void TheCameraCanvas::OnEditorValidate() {
-    Require(canvas, "canvas");
 }
 
 void TheCameraCanvas::OnHostFirstFrame() {

@@ -15,7 +15,6 @@ public:
     Engine::Canvas* canvas = nullptr;  ///< The one on the same object unless given.
 
     void OnEditorReset() override;
-    void OnEditorValidate() override;
     void OnHostFirstFrame() override;
     void OnHostFrame() override;
 

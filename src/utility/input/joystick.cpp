@@ -9,19 +9,13 @@ using Engine::Vec2;
 void Joystick::Describe(Engine::Type<Joystick>& type) {
     type.Base<Component>();
     type.Mark(Engine::NeedsRect{});
-    type.Field("rectTransform", &Joystick::rectTransform);
-    type.Field("container", &Joystick::container);
-    type.Field("handle", &Joystick::handle);
+    type.Field("rectTransform", &Joystick::rectTransform, Engine::Required{});
+    type.Field("container", &Joystick::container, Engine::Required{});
+    type.Field("handle", &Joystick::handle, Engine::Required{});
 }
 
 void Joystick::OnEditorReset() {
     rectTransform = object().rect();
-}
-
-void Joystick::OnEditorValidate() {
-    Require(rectTransform, "rectTransform");
-    Require(container, "container");
-    Require(handle, "handle");
 }
 
 void Joystick::OnHostCreate() {

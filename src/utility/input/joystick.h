@@ -29,7 +29,6 @@ public:
     bool isDown() const { return isDown_; }
 
     void OnEditorReset() override;
-    void OnEditorValidate() override;
     void OnHostCreate() override;
     void OnHostFrame() override;
     void OnHostDisable() override;

@@ -10,8 +10,8 @@
 
 void ResizeableTab::Describe(Engine::Type<ResizeableTab>& type) {
     type.Base<Component>();
-    type.Field("canvas", &ResizeableTab::canvas);
-    type.Field("rect", &ResizeableTab::rect);
+    type.Field("canvas", &ResizeableTab::canvas, Engine::Required{});
+    type.Field("rect", &ResizeableTab::rect, Engine::Required{});
     type.Field("mode", &ResizeableTab::mode);
     type.Field("smooth", &ResizeableTab::smooth);
     type.Field("speed", &ResizeableTab::speed);
@@ -24,8 +24,6 @@ void ResizeableTab::Describe(Engine::Type<ResizeableTab>& type) {
 }
 
 void ResizeableTab::OnEditorValidate() {
-    Require(canvas, "canvas");
-    Require(rect, "rect");
     if (!std::ranges::is_sorted(grids)) throw std::invalid_argument("grids must ascend");
 }
 

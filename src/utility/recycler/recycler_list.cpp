@@ -42,9 +42,9 @@ void RecyclerListItem::FitSize() const {
 
 void RecyclerListLoader::Describe(Engine::Type<RecyclerListLoader>& type) {
     type.Base<Component>();
-    type.Field("viewport", &RecyclerListLoader::viewport);
-    type.Field("container", &RecyclerListLoader::container);
-    type.Field("template", &RecyclerListLoader::template_);
+    type.Field("viewport", &RecyclerListLoader::viewport, Engine::Required{});
+    type.Field("container", &RecyclerListLoader::container, Engine::Required{});
+    type.Field("template", &RecyclerListLoader::template_, Engine::Required{});
     type.Field("notSceneTemplate", &RecyclerListLoader::notSceneTemplate);
     type.Field("bottomMargin", &RecyclerListLoader::bottomMargin);
     type.Field("topMargin", &RecyclerListLoader::topMargin);
@@ -53,9 +53,6 @@ void RecyclerListLoader::Describe(Engine::Type<RecyclerListLoader>& type) {
 }
 
 void RecyclerListLoader::OnEditorValidate() {
-    Require(viewport, "viewport");
-    Require(container, "container");
-    Require(template_, "template");
     RequireAtLeast(itemHeight, 1, "itemHeight");
 }
 

@@ -34,10 +34,22 @@ public:
 
 class CopperKettle final : public Kettle {};
 
+class Stove final : public Component {
+public:
+    static void Describe(Type<Stove>& type) {
+        type.Base<Component>();
+        type.Field("kettle", &Stove::kettle, Required{});
+        type.Field("flame", &Stove::flame, Required{});
+    }
+
+    Kettle* kettle = nullptr;
+    Handle<Transform> flame;
+};
+
 class ContentTest : public StageTest {
 protected:
     ContentTest() {
-        Register<Kettle, CopperKettle>();
+        Register<Kettle, CopperKettle, Stove>();
         stage.content().AddFile("templates/kettle.yaml", R"(
 components:
   - Kettle: {cups: 2, paint: ink, lid: Lid, onBoil: [{call: Kettle.Fill, with: 3}, {target: Lid, call: SetActive, with: false}]}
@@ -128,6 +140,8 @@ TEST_F(ContentTest, AMistakeIsReportedWithFileLineAndTheNearestName) {
         {"cups: [1", "end of sequence"},
         {"use: kettle", "'use' is given twice"},
         {"components: [{Kettle: {cups: -1}}]", "cups must not be negative"},
+        {"components: [Stove]", "'kettle' is not set"},
+        {"components: [{Stove: {kettle: .}}]", "'flame' is not set"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_THAT(
@@ -135,6 +149,7 @@ TEST_F(ContentTest, AMistakeIsReportedWithFileLineAndTheNearestName) {
             testing::AllOf(testing::ContainsRegex("^templates/sample[0-9]+.yaml:[12]: "), testing::HasSubstr(message)));
     }
     EXPECT_THAT(ErrorOf("use: kettle\n\ncupz: 3"), testing::HasSubstr(".yaml:3: "));
+    EXPECT_EQ(ErrorOf("use: kettle\ncomponents: [{Stove: {kettle: ., flame: Lid}}]"), "");
 }
 
 TEST_F(ContentTest, ATemplateThatUsesItselfIsRefused) {
