@@ -113,6 +113,17 @@ std::string PlainText(const Label& label) {
     return text;
 }
 
+Rect InkOf(const Label& label) {
+    const Rect room = label.object().rect()->rect();
+    const Vec2 size{label.WidestLine(), label.ShownFontSize() * static_cast<float>(label.LineCount())};
+    // Both alignments count halves of the spare room, from the left and from the top.
+    const Vec2 inset =
+        (room.Size() - size) * 0.5f * Vec2(static_cast<float>(label.align), static_cast<float>(label.verticalAlign));
+    const Vec2 low{room.min.x + inset.x, room.max.y - inset.y - size.y};
+    const Rect ink{low, low + size};
+    return CameraView::Main().WorldToScreen().Bounds(label.transform().localToWorld().Bounds(ink));
+}
+
 std::optional<Vec2> TouchPoint(SceneObject& object) {
     const std::optional<Rect> part = VisiblePart(object);
     if (!part) return std::nullopt;

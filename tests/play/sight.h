@@ -23,6 +23,8 @@ Engine::Rect BoundsOf(const Engine::SceneObject& object);
 bool IsVisible(const Engine::SceneObject& object);
 std::vector<Engine::Label*> VisibleLabels();
 std::string PlainText(const Engine::Label& label);
+/// Where its letters stand: as wide as its widest line, and a font size high for each line.
+Engine::Rect InkOf(const Engine::Label& label);
 
 /// A point, as near its middle as can be, at which a press goes to the object.
 std::optional<Engine::Vec2> TouchPoint(Engine::SceneObject& object);
