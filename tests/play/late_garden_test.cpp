@@ -1,9 +1,14 @@
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/boost/boost.h"
+#include "game/scene/keep_clear.h"
+#include "game/world/area.h"
+#include "game/world/world_view.h"
 #include "tests/play/garden.h"
 #include "tests/play/sight.h"
+#include "tests/play/steps.h"
 #include "tests/support/full_garden.h"
 
 namespace VSK {
@@ -63,6 +68,66 @@ TEST_P(LateGarden, NoTwoPricesOverTheShelfOverlapWhileCupsComeAndGo) {
         }
     }
     EXPECT_EQ(overlaps, 0) << "first " << first;
+}
+
+/// Drags the map until the middle of the area is in the middle of the screen, or as near as the map's edges let it.
+void LookAt(Player& player, const Area& area) {
+    const SceneObject& view = player.stage().scene().FindComponent<WorldView>()->GetAreaView(area)->object();
+    for (int drags = 0; drags < 8; ++drags) {
+        const Vec2 middle = player.PlaceOf("Touch");
+        const Vec2 way = middle - CameraView::Main().WorldToScreen().Apply(Vec2(view.transform().position()));
+        if (glm::length(way) < 10) break;
+        player.DragAt(middle, middle + glm::clamp(way, -middle * 0.6f, middle * 0.6f));
+    }
+    player.Wait(0.5);
+}
+
+/// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, and the
+/// interface that keeps the world's pieces off it, such as the counters, the buttons and the cups.
+std::string CoveredByBubbles() {
+    std::vector<const SceneObject*> bubbles;
+    for (const char* name : {"CollectEnergy", "OpenHoneyPage", "IsFinished/Balloon"}) {
+        for (const SceneObject* bubble : Sight::Named(name))
+            if (Sight::IsVisible(*bubble)) bubbles.push_back(bubble);
+    }
+    std::vector<const SceneObject*> others;
+    for (const ClearZone* zone : ClearZone::shown()) others.push_back(&zone->object());
+    for (const SceneObject* item : Sight::Named("Cursor/CursorItem"))
+        if (Sight::IsVisible(*item)) others.push_back(item);
+    std::string covered;
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const Rect place = Sight::BoundsOf(*bubbles[i]);
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+            if (place.Overlaps(Sight::BoundsOf(*bubbles[j])))
+                covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), bubbles[j]->Path());
+        }
+        for (const SceneObject* other : others) {
+            if (!other->IsSelfOrDescendantOf(*bubbles[i]) && place.Overlaps(Sight::BoundsOf(*other)))
+                covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), other->Path());
+        }
+    }
+    return covered;
+}
+
+TEST_P(LateGarden, BubblesKeepClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
+    player.Wait(3);
+    const World& world = WorldOf(player);
+    for (const auto& area : world.areas) {
+        LookAt(player, *area);
+        // Its first building shows its row of buttons.
+        for (const auto& slot : area->slots) {
+            if (!slot->buildee.value()) continue;
+            TapSlot(player, *slot);
+            break;
+        }
+        const std::string name = area->config().object().name;
+        for (const auto& [zoom, steps] : {std::pair{"in", 30.0f}, {"out", -30.0f}}) {
+            player.Wheel("Touch", steps);
+            player.Wait(1);
+            player.Screenshot(Shot(name + "_" + zoom));
+            EXPECT_EQ(CoveredByBubbles(), "") << name << ", zoomed " << zoom;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden,
