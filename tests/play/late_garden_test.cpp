@@ -90,8 +90,10 @@ std::string CoveredByBubbles() {
         for (const SceneObject* bubble : Sight::Named(name))
             if (Sight::IsVisible(*bubble)) bubbles.push_back(bubble);
     }
+    // A row of buttons is measured by its buttons rather than by the room it has for them.
     std::vector<const SceneObject*> others;
-    for (const ClearZone* zone : ClearZone::shown()) others.push_back(&zone->object());
+    for (const ClearZone* zone : ClearZone::shown())
+        if (!zone->building && !zone->children) others.push_back(&zone->object());
     for (const SceneObject* item : Sight::Named("Cursor/CursorItem"))
         if (Sight::IsVisible(*item)) others.push_back(item);
     std::string covered;

@@ -89,6 +89,7 @@ void ClearZone::Describe(Type<ClearZone>& type) {
     type.Base<Component>();
     type.Field("edge", &ClearZone::edge);
     type.Field("children", &ClearZone::children);
+    type.Field("building", &ClearZone::building);
 }
 
 Rect ClearZone::WorldBounds() const {
@@ -109,6 +110,7 @@ void KeepClear::Describe(Type<KeepClear>& type) {
     type.Field("children", &KeepClear::children);
     type.Field("margin", &KeepClear::margin);
     type.Field("crowd", &KeepClear::crowd);
+    type.Field("offBuildings", &KeepClear::offBuildings);
     type.Field("reach", &KeepClear::reach);
 }
 
@@ -123,6 +125,10 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
     for (const ClearZone* zone : ClearZone::shown()) {
         const Rect covered = Grown(zone->WorldBounds(), gap);
         if (&zone->object() == &object() || IsEmpty(covered)) continue;
+        if (zone->building) {
+            if (offBuildings && !covered.Contains(transform().position())) obstacles.push_back(covered);
+            continue;
+        }
         obstacles.push_back(covered);
         if (Moved(own, pushed).Overlaps(covered)) pushed += AwayFrom(Moved(own, pushed), covered, zone->edge);
     }

@@ -22,6 +22,9 @@ public:
     Edge edge = Edge::Top;
     /// Measures around the shown children rather than its own rectangle.
     bool children = false;
+    /// The ground of a building: only the pieces that keep off buildings avoid it, and they need not move away from
+    /// its edge.
+    bool building = false;
 
     /// The zones now shown, in the order they were shown.
     static const std::vector<ClearZone*>& shown() { return shown_; }
@@ -46,6 +49,8 @@ public:
     float margin = 12;  ///< Kept from the screen's edges and from the zones, in the interface's units.
     /// Keeps clear of the others of the crowd as well: of those placed before it in the frame.
     bool crowd = false;
+    /// Keeps off the ground of buildings as well, but for the one that its own position lies on.
+    bool offBuildings = false;
     /// How far it may go from its own position, in its own widths and heights. Where it finds no clear place that
     /// near, it hides until there is one; a piece that may go anywhere never hides.
     float reach = std::numeric_limits<float>::infinity();
