@@ -111,23 +111,50 @@ std::string CoveredByBubbles() {
     return covered;
 }
 
+/// The texts of bubbles that read smaller than the interface's least text.
+std::string TooSmallInBubbles(const Player& player) {
+    constexpr float kLeastText = 31.5f;
+    const Affine toScreen = CameraView::Main().WorldToScreen();
+    const SceneObject& screen = player.Find("Touch");
+    const float pixelsPerUnit = Sight::BoundsOf(screen).Size().y / screen.rect()->size().y;
+    std::string small;
+    for (const SceneObject* bubble : Sight::Named("CanCollect/CollectEnergy")) {
+        const auto* label = bubble->Find("Energy")->GetComponent<Label>();
+        if (!Sight::IsVisible(*bubble)) continue;
+        const Affine toPixels = toScreen * label->transform().localToWorld();
+        const float size = label->ShownFontSize() * glm::length(toPixels.y) / pixelsPerUnit;
+        if (size < kLeastText) small += fmt::format("{} at {:.0f}; ", label->text(), size);
+    }
+    return small;
+}
+
 TEST_P(LateGarden, BubblesKeepClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
     player.Wait(3);
     const World& world = WorldOf(player);
     for (const auto& area : world.areas) {
+        player.Wheel("Touch", 30);
         LookAt(player, *area);
-        // Its first building shows its row of buttons.
+        // Its building nearest the middle shows its row of buttons, which keeps its size on screen.
+        const WorldView& view = *player.stage().scene().FindComponent<WorldView>();
+        const Slot* nearest = nullptr;
+        float nearestWay = 0;
         for (const auto& slot : area->slots) {
-            if (!slot->buildee.value()) continue;
-            TapSlot(player, *slot);
-            break;
+            SceneObject* building = view.GetSlotView(*slot)->object().Find("Buildee/TapArea");
+            if (!slot->buildee.value() || !building || !player.CanTap(*building)) continue;
+            const float way = glm::distance(player.PlaceOf(*building), player.PlaceOf("Touch"));
+            if (!nearest || way < nearestWay) std::tie(nearest, nearestWay) = std::pair(slot.get(), way);
         }
+        if (nearest) TapSlot(player, *nearest);
+        const auto rowHeight = [&] { return Sight::BoundsOf(player.Find("Cursor/CursorItem")).Size().y; };
+        const float closeUp = rowHeight();
         const std::string name = area->config().object().name;
-        for (const auto& [zoom, steps] : {std::pair{"in", 30.0f}, {"out", -30.0f}}) {
-            player.Wheel("Touch", steps);
+        for (const auto& [zoom, steps] : {std::pair{"in", 0.0f}, {"out", -30.0f}}) {
+            if (steps != 0) player.Wheel("Touch", steps);
             player.Wait(1);
             player.Screenshot(Shot(name + "_" + zoom));
             EXPECT_EQ(CoveredByBubbles(), "") << name << ", zoomed " << zoom;
+            EXPECT_EQ(TooSmallInBubbles(player), "") << name << ", zoomed " << zoom;
+            EXPECT_NEAR(rowHeight(), closeUp, 1) << name;
         }
     }
 }

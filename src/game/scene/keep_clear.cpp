@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -116,7 +117,6 @@ void KeepClear::Describe(Type<KeepClear>& type) {
 
 void KeepClear::OnHostEnable() {
     home_ = transform().localPosition();
-    homeScale_ = transform().localScale();
 }
 
 std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, float gap) const {
@@ -159,7 +159,8 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
 
 void KeepClear::OnHostLateFrame() {
     if (transform().localPosition() != home_) transform().SetLocalPosition(home_);
-    if (transform().localScale() != homeScale_) transform().SetLocalScale(homeScale_);
+    // Its scale may be another component's to set, but for while it hides.
+    if (std::exchange(hidden_, false)) transform().SetLocalScale(shownScale_);
     if (crowdedInFrame_ != Time::FrameCount()) {
         crowded_.clear();
         crowdedInFrame_ = Time::FrameCount();
@@ -174,7 +175,11 @@ void KeepClear::OnHostLateFrame() {
     // What is out of sight stays there, rather than crowd the edge.
     if (!own.Overlaps(camera->WorldBounds())) return;
     const std::optional<Vec2> shift = ClearShift(own, Grown(camera->WorldBounds(), -gap), gap);
-    if (!shift) return transform().SetLocalScale(Vec2(0));
+    if (!shift) {
+        hidden_ = true;
+        shownScale_ = transform().localScale();
+        return transform().SetLocalScale(Vec2(0));
+    }
     if (crowd) crowded_.push_back(Moved(own, *shift));
     if (*shift == Vec2(0)) return;
     const Vec3 place = transform().position();

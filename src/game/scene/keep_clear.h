@@ -63,7 +63,8 @@ private:
     std::optional<Vec2> ClearShift(const Rect& own, const Rect& room, float gap) const;
 
     Vec3 home_{0};
-    Vec2 homeScale_{1};
+    bool hidden_ = false;
+    Vec2 shownScale_{1};
 
     /// Where the crowd stands in the frame so far.
     static inline std::vector<Rect> crowded_;
