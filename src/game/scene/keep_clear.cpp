@@ -121,7 +121,8 @@ void KeepClear::OnHostEnable() {
 
 std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, float gap) const {
     Vec2 pushed = IntoRoom(own, room);
-    std::vector<Rect> obstacles;
+    std::vector<Rect>& obstacles = obstacles_;
+    obstacles.clear();
     for (const ClearZone* zone : ClearZone::shown()) {
         const Rect covered = Grown(zone->WorldBounds(), gap);
         if (&zone->object() == &object() || IsEmpty(covered)) continue;
@@ -143,7 +144,8 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
                std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return moved.Overlaps(obstacle); });
     };
     // The zones' own push first; failing that, the nearest of the places just past what stands in the way.
-    std::vector<Vec2> ways{pushed};
+    std::vector<Vec2>& ways = ways_;
+    ways.assign(1, pushed);
     std::optional<Vec2> nearest;
     for (std::size_t i = 0; i < ways.size() && i < kMostTries; ++i) {
         if (fits(ways[i])) {

@@ -69,6 +69,9 @@ private:
     /// Where the crowd stands in the frame so far.
     static inline std::vector<Rect> crowded_;
     static inline std::uint64_t crowdedInFrame_ = 0;
+    // Kept from one search to the next, so that a frame allocates nothing.
+    static inline std::vector<Rect> obstacles_;
+    static inline std::vector<Vec2> ways_;
 };
 
 }  // namespace VSK
