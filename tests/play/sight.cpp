@@ -129,6 +129,10 @@ std::vector<std::string> Beneath(Rect place, const SceneObject& own) {
     return found;
 }
 
+Rect InkOf(const Label& label) {
+    return CameraView::Main().WorldToScreen().Bounds(label.transform().localToWorld().Bounds(label.LetterBounds()));
+}
+
 std::optional<Vec2> TouchPoint(SceneObject& object) {
     const std::optional<Rect> part = VisiblePart(object);
     if (!part) return std::nullopt;

@@ -23,6 +23,8 @@ Engine::Rect BoundsOf(const Engine::SceneObject& object);
 bool IsVisible(const Engine::SceneObject& object);
 std::vector<Engine::Label*> VisibleLabels();
 std::string PlainText(const Engine::Label& label);
+/// Where its letters stand on the screen.
+Engine::Rect InkOf(const Engine::Label& label);
 
 /// By their paths: the visible texts that nothing covers, and the widgets that a tap reaches, that lie partly under a
 /// place of the screen, but for those of `own`.

@@ -212,7 +212,10 @@ Task<> HomePageView::HandleCreateTea(std::shared_ptr<Tea> tea) {
 void HomePageView::HandleSellTea(const Tea& tea, double price) {
     const TeaItemView* cup = CupOf(tea);
     if (!cup) return;
-    pool->Spawn(*effectTemplate, cup->anchor->position(), 0, effectTemplate->object().parent()).Setup(*cup, price);
+    if (lastSale_) lastSale_->Pool();
+    SellTeaEffect& sale = pool->Spawn(*effectTemplate, cup->anchor->position(), 0, effectTemplate->object().parent());
+    sale.Setup(*cup, price);
+    lastSale_ = Handle(sale);
 }
 
 }  // namespace VSK

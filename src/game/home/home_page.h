@@ -93,7 +93,10 @@ private:
 
     TeaItemView* CupOf(const Tea& tea) const;
     Task<> HandleCreateTea(std::shared_ptr<Tea> tea);
+    /// A sale's amount takes the place of the one still rising, so that two never stand over each other.
     void HandleSellTea(const Tea& tea, double price);
+
+    Handle<SellTeaEffect> lastSale_;
 };
 
 }  // namespace VSK

@@ -13,6 +13,8 @@ namespace VSK {
 
 namespace {
 constexpr float kGrowthPerSecond = 40;
+/// A flying cup has landed once it is nearer its place than this share of its width.
+constexpr float kLandingShare = 0.1f;
 /// The badge shows while the timer's bar is below this.
 constexpr float kBadgeProgress = 0.9f;
 }  // namespace
@@ -43,6 +45,7 @@ void TeaItemView::Describe(Type<TeaItemView>& type) {
     type.Field("teaTimer", &TeaItemView::teaTimer);
     type.Field("teaTimerBadge", &TeaItemView::teaTimerBadge);
     type.Field("teaTimerBar", &TeaItemView::teaTimerBar);
+    type.Field("price", &TeaItemView::price);
     type.Field("defaultCup", &TeaItemView::defaultCup);
     type.Field("anchor", &TeaItemView::anchor, Required{});
     type.Field("speed", &TeaItemView::speed);
@@ -65,6 +68,8 @@ void TeaItemView::OnViewOpen() {
     PutCupAt(transform().position());
     openedInFrame_ = Time::FrameCount();
     hasStart_ = false;
+    flying_ = false;
+    price.SetActive(true);
 }
 
 void TeaItemView::OnViewClose() {
@@ -81,6 +86,8 @@ void TeaItemView::Animate() {
     if (!machine) return;
     PutCupAt(machine->teaPoint->position());
     hasStart_ = true;
+    flying_ = true;
+    price.SetActive(false);
 }
 
 void TeaItemView::OnHostLateFrame() {
@@ -101,7 +108,12 @@ void TeaItemView::Glide() {
     const Vec2 from = std::exchange(hasStart_, true) ? Vec2(anchor->position()) : place;
     const float longestStep = CameraView::Main().orthographicSize * speed * seconds;
     anchor->SetLocalScale(Lerp(anchor->localScale(), Vec2(1), Clamp01(seconds * kGrowthPerSecond)));
-    PutCupAt(Extensions::MoveValue(from, place, longestStep, smooth * seconds));
+    const Vec2 to = Extensions::MoveValue(from, place, longestStep, smooth * seconds);
+    PutCupAt(to);
+    if (flying_ && glm::distance(to, place) < object().rect()->WorldBounds().Size().x * kLandingShare) {
+        flying_ = false;
+        price.SetActive(true);
+    }
 }
 
 void TeaItemView::ShowTimer() const {

@@ -42,6 +42,8 @@ public:
     SceneObjectMember teaTimer;
     SceneObjectMember teaTimerBadge;
     BarMember teaTimerBar;
+    /// Hidden while the cup flies in from the spout, so that it passes over no other price.
+    SceneObjectMember price;
     const Sprite* defaultCup = nullptr;
     Handle<Transform> anchor;
     float speed = 10;  ///< At most, in half screen heights per second.
@@ -65,6 +67,7 @@ private:
 
     std::uint64_t openedInFrame_ = 0;
     bool hasStart_ = false;
+    bool flying_ = false;
 };
 
 }  // namespace VSK

@@ -1,8 +1,10 @@
 #include "game/scene/keep_clear.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
+#include <utility>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
@@ -54,17 +56,46 @@ Vec2 AwayFrom(const Rect& rect, const Rect& zone, ClearZone::Edge edge) {
     return Vec2{0};
 }
 
+/// Around the shown children of the object, or else its own rectangle.
+Rect BoundsOf(const SceneObject& object, bool children) {
+    const RectTransform* own = object.rect();
+    if (!children) return own ? own->WorldBounds() : Rect{};
+    std::optional<Rect> all;
+    for (const SceneObject& child : object.children()) {
+        if (!child.activeInHierarchy() || !child.rect()) continue;
+        const Rect bounds = child.rect()->WorldBounds();
+        all = all ? Rect{glm::min(all->min, bounds.min), glm::max(all->max, bounds.max)} : bounds;
+    }
+    return all.value_or(Rect{});
+}
+
+/// The places to try next: just past each obstacle that `rect` overlaps, on each of its four sides.
+void AddWaysPast(const Rect& rect, Vec2 shift, const std::vector<Rect>& obstacles, std::vector<Vec2>& ways) {
+    const Rect moved = Moved(rect, shift);
+    for (const Rect& obstacle : obstacles) {
+        if (!moved.Overlaps(obstacle)) continue;
+        ways.push_back(shift + Vec2(0, obstacle.max.y - moved.min.y));
+        ways.push_back(shift + Vec2(0, obstacle.min.y - moved.max.y));
+        ways.push_back(shift + Vec2(obstacle.max.x - moved.min.x, 0));
+        ways.push_back(shift + Vec2(obstacle.min.x - moved.max.x, 0));
+    }
+}
+
+/// Enough for a piece caught among a few others and the edges; each try adds up to four for each obstacle.
+constexpr std::size_t kMostTries = 64;
+
 }  // namespace
 
 void ClearZone::Describe(Type<ClearZone>& type) {
     type.Base<Component>();
     type.Field("edge", &ClearZone::edge);
+    type.Field("children", &ClearZone::children);
+    type.Field("building", &ClearZone::building);
 }
 
 Rect ClearZone::WorldBounds() const {
-    const RectTransform* rect = object().rect();
-    if (!rect || !object().activeInHierarchy()) return {};
-    return rect->WorldBounds();
+    if (!object().activeInHierarchy()) return {};
+    return BoundsOf(object(), children);
 }
 
 void ClearZone::OnHostEnable() {
@@ -79,28 +110,65 @@ void KeepClear::Describe(Type<KeepClear>& type) {
     type.Base<Component>();
     type.Field("children", &KeepClear::children);
     type.Field("margin", &KeepClear::margin);
+    type.Field("crowd", &KeepClear::crowd);
+    type.Field("offBuildings", &KeepClear::offBuildings);
+    type.Field("reach", &KeepClear::reach);
 }
 
 void KeepClear::OnHostEnable() {
     home_ = transform().localPosition();
 }
 
-Rect KeepClear::Bounds() const {
-    const RectTransform* own = object().rect();
-    if (!children) return own ? own->WorldBounds() : Rect{};
-    std::optional<Rect> all;
-    for (const SceneObject& child : object().children()) {
-        if (!child.activeInHierarchy() || !child.rect()) continue;
-        const Rect bounds = child.rect()->WorldBounds();
-        all = all ? Rect{glm::min(all->min, bounds.min), glm::max(all->max, bounds.max)} : bounds;
+std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, float gap) const {
+    Vec2 pushed = IntoRoom(own, room);
+    std::vector<Rect>& obstacles = obstacles_;
+    obstacles.clear();
+    for (const ClearZone* zone : ClearZone::shown()) {
+        const Rect covered = Grown(zone->WorldBounds(), gap);
+        if (&zone->object() == &object() || IsEmpty(covered)) continue;
+        if (zone->building) {
+            if (offBuildings && !covered.Contains(transform().position())) obstacles.push_back(covered);
+            continue;
+        }
+        obstacles.push_back(covered);
+        if (Moved(own, pushed).Overlaps(covered)) pushed += AwayFrom(Moved(own, pushed), covered, zone->edge);
     }
-    return all.value_or(Rect{});
+    if (crowd) {
+        for (const Rect& other : crowded_) obstacles.push_back(Grown(other, gap));
+    }
+
+    const Vec2 farthest = own.Size() * reach;
+    const auto fits = [&](Vec2 shift) {
+        const Rect moved = Moved(own, shift);
+        return glm::all(glm::lessThanEqual(glm::abs(shift), farthest)) && IntoRoom(moved, room) == Vec2(0) &&
+               std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return moved.Overlaps(obstacle); });
+    };
+    // The zones' own push first; failing that, the nearest of the places just past what stands in the way.
+    std::vector<Vec2>& ways = ways_;
+    ways.assign(1, pushed);
+    std::optional<Vec2> nearest;
+    for (std::size_t i = 0; i < ways.size() && i < kMostTries; ++i) {
+        if (fits(ways[i])) {
+            if (i == 0) return ways[i];
+            if (!nearest || glm::length(ways[i]) < glm::length(*nearest)) nearest = ways[i];
+            continue;
+        }
+        AddWaysPast(own, ways[i], obstacles, ways);
+    }
+    if (nearest || !std::isinf(reach)) return nearest;
+    return pushed;
 }
 
 void KeepClear::OnHostLateFrame() {
     if (transform().localPosition() != home_) transform().SetLocalPosition(home_);
+    // Its scale may be another component's to set, but for while it hides.
+    if (std::exchange(hidden_, false)) transform().SetLocalScale(shownScale_);
+    if (crowdedInFrame_ != Time::FrameCount()) {
+        crowded_.clear();
+        crowdedInFrame_ = Time::FrameCount();
+    }
     const Camera* camera = Camera::Main();
-    const Rect own = Bounds();
+    const Rect own = BoundsOf(object(), children);
     if (!camera || IsEmpty(own)) return;
 
     // The interface's units, measured on a camera canvas, turned into the world's at the present zoom.
@@ -108,16 +176,16 @@ void KeepClear::OnHostLateFrame() {
     const float gap = margin * unit;
     // What is out of sight stays there, rather than crowd the edge.
     if (!own.Overlaps(camera->WorldBounds())) return;
-    const Rect room = Grown(camera->WorldBounds(), -gap);
-    Vec2 shift = IntoRoom(own, room);
-    for (const ClearZone* zone : ClearZone::shown()) {
-        const Rect covered = Grown(zone->WorldBounds(), gap);
-        if (IsEmpty(covered) || !Moved(own, shift).Overlaps(covered)) continue;
-        shift += AwayFrom(Moved(own, shift), covered, zone->edge);
+    const std::optional<Vec2> shift = ClearShift(own, Grown(camera->WorldBounds(), -gap), gap);
+    if (!shift) {
+        hidden_ = true;
+        shownScale_ = transform().localScale();
+        return transform().SetLocalScale(Vec2(0));
     }
-    if (shift == Vec2(0)) return;
+    if (crowd) crowded_.push_back(Moved(own, *shift));
+    if (*shift == Vec2(0)) return;
     const Vec3 place = transform().position();
-    transform().SetPosition({place.x + shift.x, place.y + shift.y, place.z});
+    transform().SetPosition({place.x + shift->x, place.y + shift->y, place.z});
 }
 
 }  // namespace VSK

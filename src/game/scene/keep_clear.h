@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -17,6 +20,11 @@ public:
     enum class Edge { Top, Bottom, Left, Right };
 
     Edge edge = Edge::Top;
+    /// Measures around the shown children rather than its own rectangle.
+    bool children = false;
+    /// The ground of a building: only the pieces that keep off buildings avoid it, and they need not move away from
+    /// its edge.
+    bool building = false;
 
     /// The zones now shown, in the order they were shown.
     static const std::vector<ClearZone*>& shown() { return shown_; }
@@ -39,14 +47,31 @@ public:
     /// Measures around the shown children rather than its own rectangle.
     bool children = false;
     float margin = 12;  ///< Kept from the screen's edges and from the zones, in the interface's units.
+    /// Keeps clear of the others of the crowd as well: of those placed before it in the frame.
+    bool crowd = false;
+    /// Keeps off the ground of buildings as well, but for the one that its own position lies on.
+    bool offBuildings = false;
+    /// How far it may go from its own position, in its own widths and heights. Where it finds no clear place that
+    /// near, it hides until there is one; a piece that may go anywhere never hides.
+    float reach = std::numeric_limits<float>::infinity();
 
     void OnHostEnable() override;
     void OnHostLateFrame() override;
 
 private:
-    Rect Bounds() const;
+    /// Where it would go, or nothing when it must hide.
+    std::optional<Vec2> ClearShift(const Rect& own, const Rect& room, float gap) const;
 
     Vec3 home_{0};
+    bool hidden_ = false;
+    Vec2 shownScale_{1};
+
+    /// Where the crowd stands in the frame so far.
+    static inline std::vector<Rect> crowded_;
+    static inline std::uint64_t crowdedInFrame_ = 0;
+    // Kept from one search to the next, so that a frame allocates nothing.
+    static inline std::vector<Rect> obstacles_;
+    static inline std::vector<Vec2> ways_;
 };
 
 }  // namespace VSK

@@ -1,5 +1,7 @@
 #include "game/scene/world_locator.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "utility/camera/the_camera.h"
@@ -36,10 +38,12 @@ void WorldLocator::OnHostFrame() {
 void CameraSizeFitter::Describe(Type<CameraSizeFitter>& type) {
     type.Base<Component>();
     type.Field("scale", &CameraSizeFitter::scale);
+    type.Field("least", &CameraSizeFitter::least);
 }
 
 void CameraSizeFitter::OnHostLateFrame() {
-    if (const Camera* camera = TheCamera::current()) transform().SetLocalScale(Vec2(camera->orthographicSize * scale));
+    if (const Camera* camera = TheCamera::current())
+        transform().SetLocalScale(Vec2(std::max(least, camera->orthographicSize * scale)));
 }
 
 }  // namespace VSK

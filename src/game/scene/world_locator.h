@@ -37,6 +37,8 @@ public:
     static void Describe(Type<CameraSizeFitter>& type);
 
     float scale = 0;  ///< Per unit of orthographic size.
+    /// Never smaller than this: closer in than where the two meet, it keeps this scale and grows with the world.
+    float least = 0;
 
     void OnHostLateFrame() override;
 };

@@ -1,0 +1,168 @@
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "game/boost/boost.h"
+#include "game/scene/keep_clear.h"
+#include "game/world/area.h"
+#include "game/world/world_view.h"
+#include "tests/play/garden.h"
+#include "tests/play/sight.h"
+#include "tests/play/steps.h"
+#include "tests/support/full_garden.h"
+
+namespace VSK {
+namespace {
+
+/// A garden with everything bought, planted and grown, and the tea machine running at double speed.
+class LateGarden : public testing::TestWithParam<std::pair<const char*, Vec2i>> {
+protected:
+    LateGarden() {
+        FillGarden(WorldOf(player));
+        player.Restart();
+        for (const auto& item : WorldOf(player).boost->items) {
+            if (item->config().key() == "faster") item->Active();
+        }
+    }
+
+    std::string Shot(std::string_view name) const { return fmt::format("late_{}_{}", name, GetParam().first); }
+
+    Player player{{.size = GetParam().second}};
+};
+
+struct Price {
+    std::string text;
+    Rect ink;
+    const SceneObject* piece;  ///< The cup or the sale it belongs to, whose parts are laid out together.
+};
+
+/// The prices of the cups and of their sales.
+std::vector<Price> PricesOnTheShelf() {
+    std::vector<Price> prices;
+    for (const Label* label : Sight::VisibleLabels()) {
+        for (const SceneObject* above = &label->object(); above->parent(); above = above->parent()) {
+            if (above->name != "Sell#cup" && above->parent()->name != "Sales") continue;
+            prices.push_back({Sight::PlainText(*label), Sight::InkOf(*label), above});
+            break;
+        }
+    }
+    return prices;
+}
+
+TEST_P(LateGarden, NoTwoPricesOverTheShelfOverlapWhileCupsComeAndGo) {
+    player.Wait(20);
+    int overlaps = 0;
+    std::string first;
+    for (int frame = 0; frame < 600; ++frame) {
+        // Now and then the player sells the oldest cup before the garden does.
+        if (frame % 45 == 0 && player.CanTap("Shelf/Sell")) player.TapAt(player.PlaceOf("Shelf/Sell"));
+        player.WaitFrames();
+        const std::vector<Price> prices = PricesOnTheShelf();
+        for (std::size_t i = 0; i < prices.size(); ++i) {
+            for (std::size_t j = i + 1; j < prices.size(); ++j) {
+                if (prices[i].piece == prices[j].piece || !prices[i].ink.Overlaps(prices[j].ink)) continue;
+                if (++overlaps > 1) continue;
+                player.Screenshot(Shot("overlapping_prices"));
+                first = fmt::format("\"{}\" and \"{}\" in frame {}", prices[i].text, prices[j].text, frame);
+            }
+        }
+    }
+    EXPECT_EQ(overlaps, 0) << "first " << first;
+}
+
+/// Drags the map until the middle of the area is in the middle of the screen, or as near as the map's edges let it.
+void LookAt(Player& player, const Area& area) {
+    const SceneObject& view = player.stage().scene().FindComponent<WorldView>()->GetAreaView(area)->object();
+    for (int drags = 0; drags < 8; ++drags) {
+        const Vec2 middle = player.PlaceOf("Touch");
+        const Vec2 way = middle - CameraView::Main().WorldToScreen().Apply(Vec2(view.transform().position()));
+        if (glm::length(way) < 10) break;
+        player.DragAt(middle, middle + glm::clamp(way, -middle * 0.6f, middle * 0.6f));
+    }
+    player.Wait(0.5);
+}
+
+/// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, and the
+/// interface that keeps the world's pieces off it, such as the counters, the buttons and the cups.
+std::string CoveredByBubbles() {
+    std::vector<const SceneObject*> bubbles;
+    for (const char* name : {"CollectEnergy", "OpenHoneyPage", "IsFinished/Balloon"}) {
+        for (const SceneObject* bubble : Sight::Named(name))
+            if (Sight::IsVisible(*bubble)) bubbles.push_back(bubble);
+    }
+    // A row of buttons is measured by its buttons rather than by the room it has for them.
+    std::vector<const SceneObject*> others;
+    for (const ClearZone* zone : ClearZone::shown())
+        if (!zone->building && !zone->children) others.push_back(&zone->object());
+    for (const SceneObject* item : Sight::Named("Cursor/CursorItem"))
+        if (Sight::IsVisible(*item)) others.push_back(item);
+    std::string covered;
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const Rect place = Sight::BoundsOf(*bubbles[i]);
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+            if (place.Overlaps(Sight::BoundsOf(*bubbles[j])))
+                covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), bubbles[j]->Path());
+        }
+        for (const SceneObject* other : others) {
+            if (!other->IsSelfOrDescendantOf(*bubbles[i]) && place.Overlaps(Sight::BoundsOf(*other)))
+                covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), other->Path());
+        }
+    }
+    return covered;
+}
+
+/// The texts of bubbles that read smaller than the interface's least text.
+std::string TooSmallInBubbles(const Player& player) {
+    constexpr float kLeastText = 31.5f;
+    const Affine toScreen = CameraView::Main().WorldToScreen();
+    const SceneObject& screen = player.Find("Touch");
+    const float pixelsPerUnit = Sight::BoundsOf(screen).Size().y / screen.rect()->size().y;
+    std::string small;
+    for (const SceneObject* bubble : Sight::Named("CanCollect/CollectEnergy")) {
+        const auto* label = bubble->Find("Energy")->GetComponent<Label>();
+        if (!Sight::IsVisible(*bubble)) continue;
+        const Affine toPixels = toScreen * label->transform().localToWorld();
+        const float size = label->ShownFontSize() * glm::length(toPixels.y) / pixelsPerUnit;
+        if (size < kLeastText) small += fmt::format("{} at {:.0f}; ", label->text(), size);
+    }
+    return small;
+}
+
+TEST_P(LateGarden, BubblesKeepClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
+    player.Wait(3);
+    const World& world = WorldOf(player);
+    for (const auto& area : world.areas) {
+        player.Wheel("Touch", 30);
+        LookAt(player, *area);
+        // Its building nearest the middle shows its row of buttons, which keeps its size on screen.
+        const WorldView& view = *player.stage().scene().FindComponent<WorldView>();
+        const Slot* nearest = nullptr;
+        float nearestWay = 0;
+        for (const auto& slot : area->slots) {
+            SceneObject* building = view.GetSlotView(*slot)->object().Find("Buildee/TapArea");
+            if (!slot->buildee.value() || !building || !player.CanTap(*building)) continue;
+            const float way = glm::distance(player.PlaceOf(*building), player.PlaceOf("Touch"));
+            if (!nearest || way < nearestWay) std::tie(nearest, nearestWay) = std::pair(slot.get(), way);
+        }
+        if (nearest) TapSlot(player, *nearest);
+        const auto rowHeight = [&] { return Sight::BoundsOf(player.Find("Cursor/CursorItem")).Size().y; };
+        const float closeUp = rowHeight();
+        const std::string name = area->config().object().name;
+        for (const auto& [zoom, steps] : {std::pair{"in", 0.0f}, {"out", -30.0f}}) {
+            if (steps != 0) player.Wheel("Touch", steps);
+            player.Wait(1);
+            player.Screenshot(Shot(name + "_" + zoom));
+            EXPECT_EQ(CoveredByBubbles(), "") << name << ", zoomed " << zoom;
+            EXPECT_EQ(TooSmallInBubbles(player), "") << name << ", zoomed " << zoom;
+            EXPECT_NEAR(rowHeight(), closeUp, 1) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden,
+                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
+                                         std::pair{"3x4", Vec2i(720, 960)}),
+                         [](const auto& shape) { return shape.param.first; });
+
+}  // namespace
+}  // namespace VSK
