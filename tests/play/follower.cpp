@@ -24,8 +24,6 @@ namespace {
 constexpr int kMostActs = 6000;
 constexpr double kSettleSeconds = 0.45;
 constexpr int kTicksPerWait = 30;
-/// Messages over lists whose rows leave no free spot at some screen shape, so that they cover what covers least.
-const std::set<std::string> kNoRoomYet = {"hint_buy", "hint_tea_level", "hint_infuse", "hint_craft_tab"};
 
 template <class T>
 T* Shown() {
@@ -134,5 +132,5 @@ void Follower::Note(const std::string& message, SceneObject& overlay, const Scen
     std::vector<std::string> beneath = Sight::Beneath(box, overlay);
     std::erase_if(beneath,
                   [&](const std::string& path) { return player_.Find(path).GetComponentInParent<Passerby>(); });
-    if (!kNoRoomYet.contains(message)) EXPECT_THAT(beneath, testing::IsEmpty()) << message << " covers these";
+    EXPECT_THAT(beneath, testing::IsEmpty()) << message << " covers these";
 }

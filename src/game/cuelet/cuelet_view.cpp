@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "effects/pointer_animation.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/scene/rect_transform.h"
@@ -36,6 +37,12 @@ constexpr float kFaintestAlpha = 0.02f;
 /// How much further from the finger each next spot for the message lies, in the interface's units.
 constexpr float kFurther = 60;
 constexpr int kMostFurther = 24;
+/// How far apart the spots lie that are tried anywhere in the area, in the interface's units.
+constexpr float kNear = 20;
+/// What the message keeps between itself and what it leaves in sight, so that their edges do not touch.
+constexpr float kClearance = 6;
+/// How often it looks again while the finger stays, for what has come to lie under the message since.
+constexpr double kLookAgainSeconds = 0.25;
 
 /// What the masks above it leave in view, in the world; none when they hide it or it is faded out.
 std::optional<Rect> SeenPart(const SceneObject& object) {
@@ -54,11 +61,25 @@ std::optional<Rect> SeenPart(const SceneObject& object) {
     return part;
 }
 
-/// Whether a tap there reaches it, a part of it or the garden, rather than a dialog or a dimming that lies over it.
+/// Whether it is drawn before the other on the same canvas, as a dialog's dimming is before the dialog's title.
+bool IsDrawnBefore(const SceneObject& under, const SceneObject& object) {
+    if (under.GetComponentInParent<Canvas>() != object.GetComponentInParent<Canvas>()) return false;
+    for (const SceneObject* branch = &object; branch->parent(); branch = branch->parent()) {
+        if (!under.IsSelfOrDescendantOf(*branch->parent()) || &under == branch->parent()) continue;
+        const SceneObject* other = &under;
+        while (other->parent() != branch->parent()) other = other->parent();
+        return other->siblingIndex() < branch->siblingIndex();
+    }
+    return false;
+}
+
+/// Whether a tap there reaches it, a part of it or the garden, or else something that it is drawn over, rather than a
+/// dialog or a dimming that lies over it.
 bool IsInReach(const SceneObject& object, Vec2 place, const SceneObject& own) {
     const SceneObject* hit = InputSystem::Current().InterfaceAt(CameraView::Main().WorldToScreen().Apply(place));
     return !hit || object.IsSelfOrDescendantOf(*hit) || hit->IsSelfOrDescendantOf(object) ||
-           hit->IsSelfOrDescendantOf(own) || hit->GetEnabledComponent<IPointerMoveHandler>();
+           hit->IsSelfOrDescendantOf(own) || hit->GetEnabledComponent<IPointerMoveHandler>() ||
+           IsDrawnBefore(*hit, object);
 }
 
 /// The widget that the target lies on, or the building that it stands on.
@@ -90,6 +111,7 @@ void CueletManagerView::Describe(Type<CueletManagerView>& type) {
     type.Field("hand", &CueletManagerView::hand, Required{});
     type.Field("message", &CueletManagerView::message, Required{});
     type.Field("messageBox", &CueletManagerView::messageBox, Required{});
+    type.Field("guide", &CueletManagerView::guide, Required{});
     type.Field("messageBoxParent", &CueletManagerView::messageBoxParent, Required{});
     type.Field("messageArea", &CueletManagerView::messageArea, Required{});
 }
@@ -97,6 +119,8 @@ void CueletManagerView::Describe(Type<CueletManagerView>& type) {
 void CueletManagerView::OnViewOpen() {
     dirtyTargets = true;
     boxSize_ = messageBoxParent->sizeDelta();
+    wordsMin_ = message->object().rect()->offsetMin();
+    wordsMax_ = message->object().rect()->offsetMax();
     WhileOpen(viewable().manager.cuelets.onChanged.Subscribe([this] {
         const Cuelet* shown = viewable().shownCuelet();
         const auto isCurrent = [this](const auto& step) { return step.get() == currentStep; };
@@ -143,45 +167,80 @@ void CueletManagerView::Point() {
     hand->SetRotation(currentTarget->transform().rotation());
     if (message->text() != config.message) message->SetText(config.message);
     messageBox->SetActive(!config.message.empty());
-    messageBoxParent->SetSizeDelta(config.width > 0 ? Vec2(config.width, boxSize_.y) : boxSize_);
-    PlaceMessage(config.offset);
+    PlaceMessage(config);
 }
 
-/// It looks again only when the finger has moved, or points at something new.
-void CueletManagerView::PlaceMessage(Vec2 offset) {
+/// It looks again when the finger has moved, or points at something new, and now and then while it stays.
+void CueletManagerView::PlaceMessage(const CueletStepConfig& config) {
     const Vec2 from = pointer->position();
-    if (placedFrom_ == from) return;
+    const bool moved = placedFrom_ != from;
+    if (!moved && Time::Now() - placedAt_ < kLookAgainSeconds) return;
     placedFrom_ = from;
+    placedAt_ = Time::Now();
+    FindObstacles();
+    // Words that still cover nothing stay where they are, so that they do not jump while they are read.
+    if (!moved && Covering(messageBoxParent->anchoredPosition()) == 0) return;
+    ShapeMessage(config, false);
+    const auto [spot, covering] = FindSpot(config.offset);
+    if (covering > 0) {
+        ShapeMessage(config, true);
+        const auto [smallSpot, smallCovering] = FindSpot(config.offset);
+        if (smallCovering == 0) return messageBoxParent->SetAnchoredPosition(smallSpot);
+        ShapeMessage(config, false);
+    }
+    messageBoxParent->SetAnchoredPosition(spot);
+}
+
+void CueletManagerView::ShapeMessage(const CueletStepConfig& config, bool small) {
+    const Vec2 full = config.width > 0 ? Vec2(config.width, boxSize_.y) : boxSize_;
+    guide->SetActive(!small);
+    // Without the guide, the words keep the margin of the far side on both.
+    message->object().rect()->SetOffsets(small ? Vec2(-wordsMax_.x, wordsMin_.y) : wordsMin_, wordsMax_);
+    if (!small) return messageBoxParent->SetSizeDelta(full);
+    const Label& words = *message->object().GetComponent<Label>();
+    const Vec2 margins(-2 * wordsMax_.x, wordsMin_.y - wordsMax_.y);
+    const float width = std::min(words.PreferredWidth() + margins.x, full.x - wordsMin_.x - wordsMax_.x);
+    messageBoxParent->SetSizeDelta({width, std::min(words.PreferredHeight(width - margins.x) + margins.y, full.y)});
+}
+
+std::pair<Vec2, long> CueletManagerView::FindSpot(Vec2 offset) {
     const Rect area = messageArea->WorldBounds();
     const Vec2 half = messageBoxParent->size() * 0.5f;
     const Vec2 lowest = pointer->ToLocal(area.min) + half;
     const Vec2 highest = pointer->ToLocal(area.max) - half;
     const auto within = [&](Vec2 spot) { return glm::min(glm::max(spot, lowest), highest); };
-    const auto boxAt = [&](Vec2 spot) { return pointer->localToWorld().Bounds({spot - half, spot + half}); };
-
-    // The target and the finger come first among the obstacles, and are never covered while there is a choice.
-    FindObstacles();
-    const auto covered = [&](Vec2 spot) {
-        const Rect box = boxAt(spot);
-        const auto first = std::ranges::find_if(obstacles_, [&](const Rect& each) { return each.Overlaps(box); });
-        if (first - obstacles_.begin() < fixedObstacles_) return std::numeric_limits<long>::max();
-        return std::ranges::count_if(first, obstacles_.end(), [&](const Rect& each) { return each.Overlaps(box); });
-    };
     // With no room anywhere, it covers as little as it can, and changes sides rather than slide over the target. For
     // a target that is out of view it stays at the nearest edge, which tells the player where to look.
     if (offset.y > 0 ? offset.y > highest.y : offset.y < lowest.y) offset.y = -offset.y;
     Vec2 best = within(offset);
-    long least = covered(best);
+    long least = Covering(best);
     const Vec2 out = glm::sign(Vec2(offset.x, offset.y == 0 ? 1 : offset.y));
     for (int further = 0; further <= kMostFurther && least > 0; ++further) {
         const float y = std::abs(offset.y) + static_cast<float>(further) * kFurther;
         for (const Vec2 side : {out, Vec2(out.x, -out.y), Vec2(-out.x, out.y), -out}) {
             const Vec2 spot = within(Vec2(std::abs(offset.x), y) * side);
-            if (const long count = covered(spot); count < least) std::tie(best, least) = std::tuple(spot, count);
+            if (const long count = Covering(spot); count < least) std::tie(best, least) = std::tuple(spot, count);
             if (least == 0) break;
         }
     }
-    messageBoxParent->SetAnchoredPosition(best);
+    if (least == 0) return {best, least};
+    // A list full of words may leave room only off to a side, or between its last row and the dialog's edge.
+    std::vector<Vec2> spots;
+    for (float x = lowest.x; x <= highest.x + kNear; x += kNear) {
+        for (float y = lowest.y; y <= highest.y + kNear; y += kNear) spots.push_back(within({x, y}));
+    }
+    std::ranges::sort(spots, {}, [](Vec2 spot) { return glm::dot(spot, spot); });
+    const auto free = std::ranges::find_if(spots, [&](Vec2 spot) { return Covering(spot) == 0; });
+    return free == spots.end() ? std::pair(best, least) : std::pair(*free, 0L);
+}
+
+long CueletManagerView::Covering(Vec2 spot) const {
+    const Vec2 reach = messageBoxParent->size() * 0.5f + kClearance;
+    const Rect box = pointer->localToWorld().Bounds({spot - reach, spot + reach});
+    // The target and the finger come first among the obstacles, and are never covered while there is a choice.
+    const auto first = std::ranges::find_if(obstacles_, [&](const Rect& each) { return each.Overlaps(box); });
+    if (first - obstacles_.begin() < fixedObstacles_) return std::numeric_limits<long>::max();
+    return std::ranges::count_if(first, obstacles_.end(), [&](const Rect& each) { return each.Overlaps(box); });
 }
 
 void CueletManagerView::FindObstacles() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "corvane/langer/langer_text.h"
@@ -42,6 +43,7 @@ public:
     Transform* hand = nullptr;  ///< The part of the pointer that is turned as the target is.
     LangerTextAdapter* message = nullptr;
     SceneObject* messageBox = nullptr;
+    SceneObject* guide = nullptr;  ///< The gnome beside the words, left out where the box must be small.
     RectTransform* messageBoxParent = nullptr;
     RectTransform* messageArea = nullptr;  ///< What the message keeps within.
 
@@ -57,10 +59,17 @@ private:
     void Drop();
     void Choose(const Cuelet& cuelet);
     void Point();
-    /// It takes the first spot, from the one the content gives on to the other sides and further out, at which it
-    /// stays within its area and covers neither the target nor the finger, nor any text or anything that a tap
-    /// reaches.
-    void PlaceMessage(Vec2 offset);
+    /// It takes the first spot, from the one the content gives on to the other sides and further out, and then the
+    /// nearest to the finger anywhere, at which it stays within its area and covers neither the target nor the finger,
+    /// nor any text or anything that a tap reaches. Where there is none, the box leaves out the guide and is only as
+    /// big as its words, and looks again; else it takes the first spot that covers least at its full size.
+    void PlaceMessage(const CueletStepConfig& config);
+    /// As the template and the step have it, or without the guide and no bigger than the words.
+    void ShapeMessage(const CueletStepConfig& config, bool small);
+    /// The first spot that covers least, and how many things it covers.
+    std::pair<Vec2, long> FindSpot(Vec2 offset);
+    /// How many obstacles the message would cover there; without end for the target's and the finger's.
+    long Covering(Vec2 spot) const;
     /// The places of all that the message must leave in sight, in the world.
     void FindObstacles();
 
@@ -68,7 +77,9 @@ private:
     std::vector<Rect> obstacles_;
     long fixedObstacles_ = 0;         ///< The target's and the finger's, at the front.
     std::optional<Vec2> placedFrom_;  ///< Where the finger was when the message was placed.
+    double placedAt_ = 0;
     Vec2 boxSize_{0};                 ///< As the template has it.
+    Vec2 wordsMin_{0}, wordsMax_{0};  ///< The offsets of the words within the box, as the template has them.
 };
 
 }  // namespace VSK
