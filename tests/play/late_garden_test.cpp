@@ -82,8 +82,9 @@ void LookAt(Player& player, const Area& area) {
     player.Wait(0.5);
 }
 
-/// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, and the
-/// interface that keeps the world's pieces off it, such as the counters, the buttons and the cups.
+/// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, the ground of
+/// every other building, and the interface that keeps the world's pieces off it, such as the counters, the buttons and
+/// the cups.
 std::string CoveredByBubbles() {
     std::vector<const SceneObject*> bubbles;
     for (const char* name : {"CollectEnergy", "OpenHoneyPage", "IsFinished/Balloon"}) {
@@ -92,8 +93,11 @@ std::string CoveredByBubbles() {
     }
     // A row of buttons is measured by its buttons rather than by the room it has for them.
     std::vector<const SceneObject*> others;
-    for (const ClearZone* zone : ClearZone::shown())
-        if (!zone->building && !zone->children) others.push_back(&zone->object());
+    std::vector<const SceneObject*> grounds;
+    for (const ClearZone* zone : ClearZone::shown()) {
+        if (zone->building) grounds.push_back(&zone->object());
+        else if (!zone->children) others.push_back(&zone->object());
+    }
     for (const SceneObject* item : Sight::Named("Cursor/CursorItem"))
         if (Sight::IsVisible(*item)) others.push_back(item);
     std::string covered;
@@ -106,6 +110,10 @@ std::string CoveredByBubbles() {
         for (const SceneObject* other : others) {
             if (!other->IsSelfOrDescendantOf(*bubbles[i]) && place.Overlaps(Sight::BoundsOf(*other)))
                 covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), other->Path());
+        }
+        for (const SceneObject* ground : grounds) {
+            if (!bubbles[i]->IsSelfOrDescendantOf(*ground->parent()) && place.Overlaps(Sight::BoundsOf(*ground)))
+                covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), ground->Path());
         }
     }
     return covered;
@@ -128,7 +136,7 @@ std::string TooSmallInBubbles(const Player& player) {
     return small;
 }
 
-TEST_P(LateGarden, BubblesKeepClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
+TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
     player.Wait(3);
     const World& world = WorldOf(player);
     for (const auto& area : world.areas) {

@@ -119,15 +119,27 @@ void KeepClear::OnHostEnable() {
     home_ = transform().localPosition();
 }
 
+const ClearZone* KeepClear::OwnGround() const {
+    const ClearZone* under = nullptr;
+    for (const ClearZone* zone : ClearZone::shown()) {
+        if (!zone->building) continue;
+        if (const SceneObject* building = zone->object().parent(); building && object().IsSelfOrDescendantOf(*building))
+            return zone;
+        if (!under && zone->WorldBounds().Contains(transform().position())) under = zone;
+    }
+    return under;
+}
+
 std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, float gap) const {
     Vec2 pushed = IntoRoom(own, room);
     std::vector<Rect>& obstacles = obstacles_;
     obstacles.clear();
+    const ClearZone* ownGround = offBuildings ? OwnGround() : nullptr;
     for (const ClearZone* zone : ClearZone::shown()) {
         const Rect covered = Grown(zone->WorldBounds(), gap);
         if (&zone->object() == &object() || IsEmpty(covered)) continue;
         if (zone->building) {
-            if (offBuildings && !covered.Contains(transform().position())) obstacles.push_back(covered);
+            if (offBuildings && zone != ownGround) obstacles.push_back(covered);
             continue;
         }
         obstacles.push_back(covered);
