@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/boost/boost.h"
 #include "game/scene/keep_clear.h"
@@ -80,6 +83,37 @@ void LookAt(Player& player, const Area& area) {
         player.DragAt(middle, middle + glm::clamp(way, -middle * 0.6f, middle * 0.6f));
     }
     player.Wait(0.5);
+}
+
+/// The flying cups drawn over a bar of the interface, which a camera canvas draws in the order of its hierarchy.
+std::string CupsOverTheBars() {
+    std::vector<const SceneObject*> drawn;
+    Scene::Current().Visit(Inactive::Skip, [&](SceneObject& object) { drawn.push_back(&object); });
+    const auto order = [&](const SceneObject& object) { return std::ranges::find(drawn, &object) - drawn.begin(); };
+    std::string over;
+    for (const char* bar : {"HomePage/Counters", "HomePage/BottomBar"}) {
+        const SceneObject& under = *Sight::Named(bar).front();
+        for (const SceneObject* cup : Sight::Named("Shelf/Sell#cup/TeaCup")) {
+            if (Sight::IsVisible(*cup) && Sight::BoundsOf(*cup).Overlaps(Sight::BoundsOf(under)) &&
+                order(*cup) > order(under))
+                over += fmt::format("{} over {}; ", cup->Path(), bar);
+        }
+    }
+    return over;
+}
+
+TEST_P(LateGarden, CupsFlyingFromASpoutOutOfSightPassUnderTheBars) {
+    player.Wait(3);
+    for (const auto& area : WorldOf(player).areas) {
+        LookAt(player, *area);
+        for (int frame = 0; frame < 120; ++frame) {
+            player.WaitFrames();
+            const std::string over = CupsOverTheBars();
+            if (over.empty()) continue;
+            player.Screenshot(Shot("cup_over_bar"));
+            FAIL() << area->config().object().name << ": " << over;
+        }
+    }
 }
 
 /// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, the ground of
