@@ -129,8 +129,10 @@ std::string CoveredByBubbles() {
     std::vector<const SceneObject*> others;
     std::vector<const SceneObject*> grounds;
     for (const ClearZone* zone : ClearZone::shown()) {
-        if (zone->building) grounds.push_back(&zone->object());
-        else if (!zone->children) others.push_back(&zone->object());
+        if (zone->building)
+            grounds.push_back(&zone->object());
+        else if (!zone->children)
+            others.push_back(&zone->object());
     }
     for (const SceneObject* item : Sight::Named("Cursor/CursorItem"))
         if (Sight::IsVisible(*item)) others.push_back(item);
