@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -172,9 +173,18 @@ std::string TooSmallInBubbles(const Player& player) {
     return small;
 }
 
+/// How many bubbles in sight hide, having found no clear place near their buildings.
+int HiddenBubbles() {
+    return static_cast<int>(
+        std::ranges::count_if(Scene::Current().FindComponents<KeepClear>(),
+                              [](const KeepClear* piece) { return piece->hidden() && piece->crowd; }));
+}
+
 TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
     player.Wait(3);
     const World& world = WorldOf(player);
+    // Bubbles in sight that found no clear place even farther off, zoomed in and out, over all the areas.
+    std::array<int, 2> hidden{};
     for (const auto& area : world.areas) {
         player.Wheel("Touch", 30);
         LookAt(player, *area);
@@ -196,11 +206,15 @@ TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsA
             if (steps != 0) player.Wheel("Touch", steps);
             player.Wait(1);
             player.Screenshot(Shot(name + "_" + zoom));
+            hidden[zoom == std::string_view("out")] += HiddenBubbles();
             EXPECT_EQ(CoveredByBubbles(), "") << name << ", zoomed " << zoom;
             EXPECT_EQ(TooSmallInBubbles(player), "") << name << ", zoomed " << zoom;
             EXPECT_NEAR(rowHeight(), closeUp, 1) << name;
         }
     }
+    // A few in the thickest corners still hide, most of them zoomed out.
+    EXPECT_LE(hidden[0], 3);
+    EXPECT_LE(hidden[1], 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden,
