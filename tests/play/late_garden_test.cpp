@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/boost/boost.h"
 #include "game/scene/keep_clear.h"
@@ -82,8 +86,40 @@ void LookAt(Player& player, const Area& area) {
     player.Wait(0.5);
 }
 
-/// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, and the
-/// interface that keeps the world's pieces off it, such as the counters, the buttons and the cups.
+/// The flying cups drawn over a bar of the interface, which a camera canvas draws in the order of its hierarchy.
+std::string CupsOverTheBars() {
+    std::vector<const SceneObject*> drawn;
+    Scene::Current().Visit(Inactive::Skip, [&](SceneObject& object) { drawn.push_back(&object); });
+    const auto order = [&](const SceneObject& object) { return std::ranges::find(drawn, &object) - drawn.begin(); };
+    std::string over;
+    for (const char* bar : {"HomePage/Counters", "HomePage/BottomBar"}) {
+        const SceneObject& under = *Sight::Named(bar).front();
+        for (const SceneObject* cup : Sight::Named("Shelf/Sell#cup/TeaCup")) {
+            if (Sight::IsVisible(*cup) && Sight::BoundsOf(*cup).Overlaps(Sight::BoundsOf(under)) &&
+                order(*cup) > order(under))
+                over += fmt::format("{} over {}; ", cup->Path(), bar);
+        }
+    }
+    return over;
+}
+
+TEST_P(LateGarden, CupsFlyingFromASpoutOutOfSightPassUnderTheBars) {
+    player.Wait(3);
+    for (const auto& area : WorldOf(player).areas) {
+        LookAt(player, *area);
+        for (int frame = 0; frame < 120; ++frame) {
+            player.WaitFrames();
+            const std::string over = CupsOverTheBars();
+            if (over.empty()) continue;
+            player.Screenshot(Shot("cup_over_bar"));
+            FAIL() << area->config().object().name << ": " << over;
+        }
+    }
+}
+
+/// What a bubble over a building must not cover: another bubble, the rows of buttons over buildings, the ground of
+/// every other building, and the interface that keeps the world's pieces off it, such as the counters, the buttons and
+/// the cups.
 std::string CoveredByBubbles() {
     std::vector<const SceneObject*> bubbles;
     for (const char* name : {"CollectEnergy", "OpenHoneyPage", "IsFinished/Balloon"}) {
@@ -92,8 +128,13 @@ std::string CoveredByBubbles() {
     }
     // A row of buttons is measured by its buttons rather than by the room it has for them.
     std::vector<const SceneObject*> others;
-    for (const ClearZone* zone : ClearZone::shown())
-        if (!zone->building && !zone->children) others.push_back(&zone->object());
+    std::vector<const SceneObject*> grounds;
+    for (const ClearZone* zone : ClearZone::shown()) {
+        if (zone->building)
+            grounds.push_back(&zone->object());
+        else if (!zone->children)
+            others.push_back(&zone->object());
+    }
     for (const SceneObject* item : Sight::Named("Cursor/CursorItem"))
         if (Sight::IsVisible(*item)) others.push_back(item);
     std::string covered;
@@ -106,6 +147,10 @@ std::string CoveredByBubbles() {
         for (const SceneObject* other : others) {
             if (!other->IsSelfOrDescendantOf(*bubbles[i]) && place.Overlaps(Sight::BoundsOf(*other)))
                 covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), other->Path());
+        }
+        for (const SceneObject* ground : grounds) {
+            if (!bubbles[i]->IsSelfOrDescendantOf(*ground->parent()) && place.Overlaps(Sight::BoundsOf(*ground)))
+                covered += fmt::format("{} covers {}; ", bubbles[i]->Path(), ground->Path());
         }
     }
     return covered;
@@ -128,9 +173,18 @@ std::string TooSmallInBubbles(const Player& player) {
     return small;
 }
 
-TEST_P(LateGarden, BubblesKeepClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
+/// How many bubbles in sight hide, having found no clear place near their buildings.
+int HiddenBubbles() {
+    return static_cast<int>(
+        std::ranges::count_if(Scene::Current().FindComponents<KeepClear>(),
+                              [](const KeepClear* piece) { return piece->hidden() && piece->crowd; }));
+}
+
+TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsAndTheCupsInEveryAreaAtEveryZoom) {
     player.Wait(3);
     const World& world = WorldOf(player);
+    // Bubbles in sight that found no clear place even farther off, zoomed in and out, over all the areas.
+    std::array<int, 2> hidden{};
     for (const auto& area : world.areas) {
         player.Wheel("Touch", 30);
         LookAt(player, *area);
@@ -152,11 +206,15 @@ TEST_P(LateGarden, BubblesKeepClearOfEachOtherTheButtonRowsAndTheCupsInEveryArea
             if (steps != 0) player.Wheel("Touch", steps);
             player.Wait(1);
             player.Screenshot(Shot(name + "_" + zoom));
+            hidden[zoom == std::string_view("out")] += HiddenBubbles();
             EXPECT_EQ(CoveredByBubbles(), "") << name << ", zoomed " << zoom;
             EXPECT_EQ(TooSmallInBubbles(player), "") << name << ", zoomed " << zoom;
             EXPECT_NEAR(rowHeight(), closeUp, 1) << name;
         }
     }
+    // A few in the thickest corners still hide, most of them zoomed out.
+    EXPECT_LE(hidden[0], 3);
+    EXPECT_LE(hidden[1], 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden,

@@ -83,6 +83,23 @@ void AddWaysPast(const Rect& rect, Vec2 shift, const std::vector<Rect>& obstacle
 
 /// Enough for a piece caught among a few others and the edges; each try adds up to four for each obstacle.
 constexpr std::size_t kMostTries = 64;
+/// How far a piece with a reach looks, in its own widths and heights, before it hides, and in how many steps each way.
+constexpr float kFartherReach = 3;
+constexpr int kFartherSteps = 12;
+
+/// The places to try when nothing near is clear: beside and above, straight or slanted, out to `kFartherReach` of its
+/// size, nearest first. Below it would cover what it stands for.
+void AddWaysFarther(Vec2 size, std::vector<Vec2>& ways) {
+    ways.clear();
+    for (int step = 1; step <= kFartherSteps; ++step) {
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = 0; y <= 1; ++y) {
+                if (x != 0 || y != 0) ways.push_back(size * Vec2(x, y) * (kFartherReach * step / kFartherSteps));
+            }
+        }
+    }
+    std::ranges::stable_sort(ways, {}, [](Vec2 way) { return glm::length(way); });
+}
 
 }  // namespace
 
@@ -119,15 +136,27 @@ void KeepClear::OnHostEnable() {
     home_ = transform().localPosition();
 }
 
+const ClearZone* KeepClear::OwnGround() const {
+    const ClearZone* under = nullptr;
+    for (const ClearZone* zone : ClearZone::shown()) {
+        if (!zone->building) continue;
+        if (const SceneObject* building = zone->object().parent(); building && object().IsSelfOrDescendantOf(*building))
+            return zone;
+        if (!under && zone->WorldBounds().Contains(transform().position())) under = zone;
+    }
+    return under;
+}
+
 std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, float gap) const {
     Vec2 pushed = IntoRoom(own, room);
     std::vector<Rect>& obstacles = obstacles_;
     obstacles.clear();
+    const ClearZone* ownGround = offBuildings ? OwnGround() : nullptr;
     for (const ClearZone* zone : ClearZone::shown()) {
         const Rect covered = Grown(zone->WorldBounds(), gap);
         if (&zone->object() == &object() || IsEmpty(covered)) continue;
         if (zone->building) {
-            if (offBuildings && !covered.Contains(transform().position())) obstacles.push_back(covered);
+            if (offBuildings && zone != ownGround) obstacles.push_back(covered);
             continue;
         }
         obstacles.push_back(covered);
@@ -137,10 +166,10 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
         for (const Rect& other : crowded_) obstacles.push_back(Grown(other, gap));
     }
 
-    const Vec2 farthest = own.Size() * reach;
-    const auto fits = [&](Vec2 shift) {
+    const auto fits = [&](Vec2 shift, float within = 1) {
         const Rect moved = Moved(own, shift);
-        return glm::all(glm::lessThanEqual(glm::abs(shift), farthest)) && IntoRoom(moved, room) == Vec2(0) &&
+        return glm::all(glm::lessThanEqual(glm::abs(shift), own.Size() * reach * within)) &&
+               IntoRoom(moved, room) == Vec2(0) &&
                std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return moved.Overlaps(obstacle); });
     };
     // The zones' own push first; failing that, the nearest of the places just past what stands in the way.
@@ -155,8 +184,13 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
         }
         AddWaysPast(own, ways[i], obstacles, ways);
     }
-    if (nearest || !std::isinf(reach)) return nearest;
-    return pushed;
+    if (nearest) return nearest;
+    if (std::isinf(reach)) return pushed;
+    // Standing a little away from its own place reads better than not being there at all.
+    AddWaysFarther(own.Size(), ways);
+    const auto farther = std::ranges::find_if(ways, [&](Vec2 way) { return fits(way, kFartherReach / reach); });
+    if (farther != ways.end()) return *farther;
+    return std::nullopt;
 }
 
 void KeepClear::OnHostLateFrame() {

@@ -49,16 +49,23 @@ public:
     float margin = 12;  ///< Kept from the screen's edges and from the zones, in the interface's units.
     /// Keeps clear of the others of the crowd as well: of those placed before it in the frame.
     bool crowd = false;
-    /// Keeps off the ground of buildings as well, but for the one that its own position lies on.
+    /// Keeps off the ground of buildings as well, but for its own building's: the one it belongs to, or else the one
+    /// that its own position lies on.
     bool offBuildings = false;
-    /// How far it may go from its own position, in its own widths and heights. Where it finds no clear place that
-    /// near, it hides until there is one; a piece that may go anywhere never hides.
+    /// How far it would go from its own position, in its own widths and heights. Where it finds no clear place that
+    /// near, it looks beside and above, out to three of its sizes, and only then hides until there is one; a piece
+    /// that may go anywhere never hides.
     float reach = std::numeric_limits<float>::infinity();
+
+    /// Whether it hides in this frame, having found no clear place within its reach.
+    bool hidden() const { return hidden_; }
 
     void OnHostEnable() override;
     void OnHostLateFrame() override;
 
 private:
+    /// The ground of its own building, which it need not keep off, or null.
+    const ClearZone* OwnGround() const;
     /// Where it would go, or nothing when it must hide.
     std::optional<Vec2> ClearShift(const Rect& own, const Rect& room, float gap) const;
 
