@@ -206,7 +206,7 @@ void KeepClear::OnHostLateFrame() {
     if (!camera || IsEmpty(own)) return;
 
     // The interface's units, measured on a camera canvas, turned into the world's at the present zoom.
-    const float unit = camera->orthographicSize * 2 / Canvas::kReferenceSize.y;
+    const float unit = camera->orthographicSize * 2 / Canvas::RootSize().y;
     const float gap = margin * unit;
     // What is out of sight stays there, rather than crowd the edge.
     if (!own.Overlaps(camera->WorldBounds())) return;
