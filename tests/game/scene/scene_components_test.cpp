@@ -48,4 +48,19 @@ TEST_F(SceneComponentsTest, APieceKeepsItsMarginFromTheScreensEdgeInTheInterface
     EXPECT_NEAR(piece.rect()->WorldBounds().min.x, -30 / 7.0f + 12 * 20 / 2520.0f, 1e-4f);
 }
 
+TEST_F(SceneComponentsTest, APieceThatStandsAwaySlidesItsPointerTowardsItsOwnPlaceWithinItsWidth) {
+    SceneObject& camera = Spawn("{position: [0, 0, -20], components: [{Camera: {orthographicSize: 10}}]}");
+    SceneObject& piece = Spawn(R"({position: [-5.5, 0], rect: {size: 1}, components: [{KeepClear: {pointer: Tail}}],
+        children: [{name: Tail, rect: {anchor: bottom, pivot: [0.5, 1], size: [0.2, 0.1]}}]})");
+    const auto tail = [&] { return piece.Find("Tail")->rect()->WorldBounds(); };
+    RunFrames(1);
+    // Pushed in from the left edge by more than its half width, it points as far left as its bottom edge goes.
+    EXPECT_NEAR(tail().min.x, piece.rect()->WorldBounds().min.x, 1e-4f);
+
+    camera.transform().SetPosition({-2, 0, -20});
+    RunFrames(1);
+    // Back where it fits, it points from its middle again.
+    EXPECT_NEAR(tail().Center().x, -5.5f, 1e-4f);
+}
+
 }  // namespace
