@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -212,9 +213,10 @@ TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsA
             EXPECT_NEAR(rowHeight(), closeUp, 1) << name;
         }
     }
-    // A few in the thickest corners still hide, most of them zoomed out.
-    EXPECT_LE(hidden[0], 3);
-    EXPECT_LE(hidden[1], 9);
+    // A few in the thickest corners still hide, most of them zoomed out: at most so many in and out at each shape.
+    const std::map<std::string_view, std::array<int, 2>> most{{"9x16", {3, 7}}, {"9x21", {2, 6}}, {"3x4", {2, 9}}};
+    EXPECT_LE(hidden[0], most.at(GetParam().first)[0]);
+    EXPECT_LE(hidden[1], most.at(GetParam().first)[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden,

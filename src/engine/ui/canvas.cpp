@@ -20,6 +20,10 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field("sortingOrder", &Canvas::sortingOrder_);
 }
 
+Vec2 Canvas::RootSize() {
+    return glm::max(kReferenceSize, Vec2(kReferenceSize.y * Screen::Aspect(), kReferenceSize.x / Screen::Aspect()));
+}
+
 int Canvas::sortingOrder() const {
     if (overrideSorting && sortingOrder_) return *sortingOrder_;
     if (const Canvas* parent = ParentCanvas()) return parent->sortingOrder();
@@ -35,8 +39,7 @@ void Canvas::Place() {
     if (mode != Mode::Camera || !rect || ParentCanvas()) return;
 
     const CameraView view = camera ? camera->view() : CameraView::Main();
-    const Vec2 size =
-        glm::max(kReferenceSize, Vec2(kReferenceSize.y * Screen::Aspect(), kReferenceSize.x / Screen::Aspect()));
+    const Vec2 size = RootSize();
     rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
     rect->SetPivot(Vec2(0.5f));
     rect->SetSizeDelta(size);

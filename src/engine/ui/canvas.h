@@ -21,6 +21,10 @@ public:
 
     static void Describe(Type<Canvas>& type);
 
+    /// The size of a root camera canvas on the present screen: the reference size, grown along one axis to the
+    /// screen's shape.
+    static Vec2 RootSize();
+
     Mode mode = Mode::Camera;
     Handle<Camera> camera;  ///< The main one when empty.
     float planeDistance = 10;

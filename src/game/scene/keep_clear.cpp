@@ -130,10 +130,24 @@ void KeepClear::Describe(Type<KeepClear>& type) {
     type.Field("crowd", &KeepClear::crowd);
     type.Field("offBuildings", &KeepClear::offBuildings);
     type.Field("reach", &KeepClear::reach);
+    type.Field("pointer", &KeepClear::pointer);
 }
 
 void KeepClear::OnHostEnable() {
     home_ = transform().localPosition();
+    if (pointer) pointerHome_ = pointer->anchoredPosition();
+}
+
+void KeepClear::PointBack(Vec2 shift) const {
+    const RectTransform* parent = pointer->object().parent() ? pointer->object().parent()->rect() : nullptr;
+    if (!parent) return;
+    const Vec2 place{pointer->position()};
+    const float way = parent->ToLocal(place - shift).x - parent->ToLocal(place).x;
+    const Rect own = Moved(pointer->rect(), Vec2(pointer->localPosition()));
+    const Rect within = parent->rect();
+    pointer->SetAnchoredPosition(
+        pointerHome_ +
+        Vec2(std::clamp(way, std::min(0.0f, within.min.x - own.min.x), std::max(0.0f, within.max.x - own.max.x)), 0));
 }
 
 const ClearZone* KeepClear::OwnGround() const {
@@ -195,6 +209,7 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
 
 void KeepClear::OnHostLateFrame() {
     if (transform().localPosition() != home_) transform().SetLocalPosition(home_);
+    if (pointer && pointer->anchoredPosition() != pointerHome_) pointer->SetAnchoredPosition(pointerHome_);
     // Its scale may be another component's to set, but for while it hides.
     if (std::exchange(hidden_, false)) transform().SetLocalScale(shownScale_);
     if (crowdedInFrame_ != Time::FrameCount()) {
@@ -206,7 +221,7 @@ void KeepClear::OnHostLateFrame() {
     if (!camera || IsEmpty(own)) return;
 
     // The interface's units, measured on a camera canvas, turned into the world's at the present zoom.
-    const float unit = camera->orthographicSize * 2 / Canvas::kReferenceSize.y;
+    const float unit = camera->orthographicSize * 2 / Canvas::RootSize().y;
     const float gap = margin * unit;
     // What is out of sight stays there, rather than crowd the edge.
     if (!own.Overlaps(camera->WorldBounds())) return;
@@ -220,6 +235,7 @@ void KeepClear::OnHostLateFrame() {
     if (*shift == Vec2(0)) return;
     const Vec3 place = transform().position();
     transform().SetPosition({place.x + shift->x, place.y + shift->y, place.z});
+    if (pointer) PointBack(*shift);
 }
 
 }  // namespace VSK

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/rect_transform.h"
 #include "game/namespaces.h"
 
 namespace VSK {
@@ -56,6 +57,9 @@ public:
     /// near, it looks beside and above, out to three of its sizes, and only then hides until there is one; a piece
     /// that may go anywhere never hides.
     float reach = std::numeric_limits<float>::infinity();
+    /// A child that points at its own position, such as a bubble's tail. While it stands away from there, that slides
+    /// along its parent's bottom edge towards it, as far as the parent's width allows.
+    Handle<RectTransform> pointer;
 
     /// Whether it hides in this frame, having found no clear place within its reach.
     bool hidden() const { return hidden_; }
@@ -68,8 +72,11 @@ private:
     const ClearZone* OwnGround() const;
     /// Where it would go, or nothing when it must hide.
     std::optional<Vec2> ClearShift(const Rect& own, const Rect& room, float gap) const;
+    /// Slides the pointer towards where it would have stood, `shift` ago in the world.
+    void PointBack(Vec2 shift) const;
 
     Vec3 home_{0};
+    Vec2 pointerHome_{0};
     bool hidden_ = false;
     Vec2 shownScale_{1};
 
