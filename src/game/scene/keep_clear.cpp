@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -98,7 +99,10 @@ void AddWaysFarther(Vec2 size, std::vector<Vec2>& ways) {
             }
         }
     }
-    std::ranges::stable_sort(ways, {}, [](Vec2 way) { return glm::length(way); });
+    // Ties go left before right and level before up, as they were added; a stable sort would take memory each time.
+    std::ranges::sort(ways, [](Vec2 a, Vec2 b) {
+        return std::tuple(glm::length(a), a.x, a.y) < std::tuple(glm::length(b), b.x, b.y);
+    });
 }
 
 }  // namespace
