@@ -1,6 +1,7 @@
 #include "game/scene/keep_clear.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -105,6 +106,20 @@ void AddWaysFarther(Vec2 size, std::vector<Vec2>& ways) {
     });
 }
 
+/// Folds the places that a search depends on into one number.
+std::uint64_t Signature(const Rect& own, const Rect& room, const std::vector<Rect>& obstacles) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto fold = [&](const Rect& rect) {
+        for (const float each : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) {
+            hash = (hash ^ std::bit_cast<std::uint32_t>(each)) * 1099511628211ULL;
+        }
+    };
+    fold(own);
+    fold(room);
+    for (const Rect& obstacle : obstacles) fold(obstacle);
+    return hash;
+}
+
 }  // namespace
 
 void ClearZone::Describe(Type<ClearZone>& type) {
@@ -184,6 +199,16 @@ std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, flo
         for (const Rect& other : crowded_) obstacles.push_back(Grown(other, gap));
     }
 
+    // In a quiet frame nothing that the search depends on has moved, and it would find what it found before.
+    const std::uint64_t asked = Signature(own, room, obstacles) ^ std::bit_cast<std::uint32_t>(reach);
+    if (asked_ == asked) return answer_;
+    asked_ = asked;
+    answer_ = Search(own, room, pushed);
+    return answer_;
+}
+
+std::optional<Vec2> KeepClear::Search(const Rect& own, const Rect& room, Vec2 pushed) const {
+    const std::vector<Rect>& obstacles = obstacles_;
     const auto fits = [&](Vec2 shift, float within = 1) {
         const Rect moved = Moved(own, shift);
         return glm::all(glm::lessThanEqual(glm::abs(shift), own.Size() * reach * within)) &&

@@ -70,8 +70,10 @@ public:
 private:
     /// The ground of its own building, which it need not keep off, or null.
     const ClearZone* OwnGround() const;
-    /// Where it would go, or nothing when it must hide.
+    /// Where it would go, or nothing when it must hide. The same question as in the last frame has the same answer.
     std::optional<Vec2> ClearShift(const Rect& own, const Rect& room, float gap) const;
+    /// Past the obstacles gathered by ClearShift, starting from the zones' own push.
+    std::optional<Vec2> Search(const Rect& own, const Rect& room, Vec2 pushed) const;
     /// Slides the pointer towards where it would have stood, `shift` ago in the world.
     void PointBack(Vec2 shift) const;
 
@@ -79,6 +81,8 @@ private:
     Vec2 pointerHome_{0};
     bool hidden_ = false;
     Vec2 shownScale_{1};
+    mutable std::optional<std::uint64_t> asked_;
+    mutable std::optional<Vec2> answer_;
 
     /// Where the crowd stands in the frame so far.
     static inline std::vector<Rect> crowded_;
