@@ -8,6 +8,7 @@
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "tests/play/content_check.h"
+#include "tests/play/shapes.h"
 #include "tests/support/stage_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(ContentCheck, ReportsEachKindOfFault) {
 }
 
 /// Each screen shape the interface adapts to, for every text on it.
-class TextsFit : public StageTest, public testing::WithParamInterface<std::pair<const char*, Engine::Vec2i>> {};
+class TextsFit : public StageTest, public testing::WithParamInterface<VSK::Shape> {};
 
 TEST_P(TextsFit, EveryTextStaysInItsBox) {
     headless.nullGpu.Resize(GetParam().second);
@@ -115,10 +116,6 @@ TEST_P(TextsFit, EveryTextStaysInItsBox) {
     for (const std::string& fault : FindOverflowingTexts(stage, feeds)) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TextsFit,
-                         testing::Values(std::pair{"9x16", Engine::Vec2i(540, 960)},
-                                         std::pair{"9x21", Engine::Vec2i(432, 1008)},
-                                         std::pair{"3x4", Engine::Vec2i(720, 960)}),
-                         [](const auto& shape) { return shape.param.first; });
+INSTANTIATE_TEST_SUITE_P(Shapes, TextsFit, VSK::EveryShape(), VSK::ShapeName);
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "game/roadmap/roadmap.h"
 #include "game/world/world_view.h"
 #include "tests/play/garden.h"
+#include "tests/play/shapes.h"
 #include "tests/play/sight.h"
 #include "tests/play/steps.h"
 
 namespace VSK {
 namespace {
 
-class PlacingScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};
+class PlacingScreens : public testing::TestWithParam<Shape> {};
 
 /// The buildings, other than the one on the slot, that the row of buttons over the slot covers.
 std::string CoveredByTheRow(const Player& player, const Buildee& placed) {
@@ -54,10 +55,7 @@ TEST_P(PlacingScreens, TheRowOverABuildingBeingPlacedCoversNoOtherBuilding) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PlacingScreens,
-                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
-                                         std::pair{"3x4", Vec2i(720, 960)}),
-                         [](const auto& shape) { return shape.param.first; });
+INSTANTIATE_TEST_SUITE_P(Shapes, PlacingScreens, EveryShape(), ShapeName);
 
 }  // namespace
 }  // namespace VSK

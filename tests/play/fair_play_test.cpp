@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/ads/no_ad.h"
 #include "game/chest/treasure_chest.h"
 #include "game/main/game_viewable.h"
@@ -145,14 +147,18 @@ TEST(FairPlayJourney, OnceNoAdsRunsOutWhilePausedHoneyTheChestAndABoostNeedAnAdA
     player.Wait(1);
     ASSERT_FALSE(GameOf(player).noAd->isActive());
 
+    // Each page's ad button now shows a real ad once it has loaded; a skipped one pays nothing.
+    const auto showsAnAd = [&](const std::string& page, const std::string& shot) {
+        player.Screenshot("fair_play/" + shot);
+        EXPECT_FALSE(player.IsVisible(page + "/AdButton/IsNoAd"));
+        player.WaitUntil([&] { return player.IsVisible(page + "/AdButton/IsLoaded"); }, 3);
+        player.Tap(page + "/AdButton/Show");
+        player.Wait(0.5);
+    };
     const double coins = world.coins;
     player.Tap("OpenHoneyPage");
     player.Wait(2.5);
-    player.Screenshot("fair_play/honey_after_no_ads");
-    EXPECT_FALSE(player.IsVisible("HoneyPage/AdButton/IsNoAd"));
-    player.WaitUntil([&] { return player.IsVisible("HoneyPage/AdButton/IsLoaded"); }, 3);
-    player.Tap("HoneyPage/AdButton/Show");
-    player.Wait(0.5);
+    showsAnAd("HoneyPage", "honey_after_no_ads");
     player.Tap("SampleAd/Skip");
     EXPECT_EQ(world.coins, coins);
     CloseDialogs(player);
@@ -160,22 +166,14 @@ TEST(FairPlayJourney, OnceNoAdsRunsOutWhilePausedHoneyTheChestAndABoostNeedAnAdA
     const int progress = chest.progress;
     OpenChest(player);
     player.Wait(0.5);
-    player.Screenshot("fair_play/chest_after_no_ads");
-    EXPECT_FALSE(player.IsVisible("TreasureChestPage/AdButton/IsNoAd"));
-    player.WaitUntil([&] { return player.IsVisible("TreasureChestPage/AdButton/IsLoaded"); }, 3);
-    player.Tap("TreasureChestPage/AdButton/Show");
-    player.Wait(0.5);
+    showsAnAd("TreasureChestPage", "chest_after_no_ads");
     player.Tap("SampleAd/Skip");
     EXPECT_EQ(chest.progress, progress);
     CloseDialogs(player);
 
     player.Tap("OpenBoost");
     player.Wait(2.5);
-    player.Screenshot("fair_play/boost_after_no_ads");
-    EXPECT_FALSE(player.IsVisible("BoostPage/AdButton/IsNoAd"));
-    player.WaitUntil([&] { return player.IsVisible("BoostPage/AdButton/IsLoaded"); }, 3);
-    player.Tap("BoostPage/AdButton/Show");
-    player.Wait(0.5);
+    showsAnAd("BoostPage", "boost_after_no_ads");
     player.Screenshot("fair_play/boost_ad");
     EXPECT_TRUE(player.CanTap("SampleAd/Reward"));
 }

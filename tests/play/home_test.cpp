@@ -11,6 +11,7 @@
 #include "game/world/area.h"
 #include "game/world/world_view.h"
 #include "tests/play/garden.h"
+#include "tests/play/shapes.h"
 #include "tests/play/sight.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
@@ -18,7 +19,7 @@
 namespace VSK {
 namespace {
 
-class GardenScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};
+class GardenScreens : public testing::TestWithParam<Shape> {};
 
 TEST_P(GardenScreens, FitTheScreen) {
     Player player({.size = GetParam().second});
@@ -148,10 +149,7 @@ TEST_P(GardenScreens, ToastsStandOnPlatesOverNoButtonTextOrOtherToastEvenOverADi
     player.Screenshot(std::string("toasts_tea_book_") + GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens,
-                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
-                                         std::pair{"3x4", Vec2i(720, 960)}),
-                         [](const auto& shape) { return shape.param.first; });
+INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens, EveryShape(), ShapeName);
 
 TEST(HomeJourney, AFullShelfWarnsOnItsOldestCupAndSellsItForHalf) {
     Player player;

@@ -12,6 +12,7 @@
 #include "game/world/area.h"
 #include "game/world/world_view.h"
 #include "tests/play/garden.h"
+#include "tests/play/shapes.h"
 #include "tests/play/sight.h"
 #include "tests/play/steps.h"
 #include "tests/support/full_garden.h"
@@ -20,7 +21,7 @@ namespace VSK {
 namespace {
 
 /// A garden with everything bought, planted and grown, and the tea machine running at double speed.
-class LateGarden : public testing::TestWithParam<std::pair<const char*, Vec2i>> {
+class LateGarden : public testing::TestWithParam<Shape> {
 protected:
     LateGarden() {
         FillGarden(WorldOf(player));
@@ -219,10 +220,7 @@ TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsA
     EXPECT_LE(hidden[1], most.at(GetParam().first)[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden,
-                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
-                                         std::pair{"3x4", Vec2i(720, 960)}),
-                         [](const auto& shape) { return shape.param.first; });
+INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden, EveryShape(), ShapeName);
 
 }  // namespace
 }  // namespace VSK

@@ -8,6 +8,7 @@
 #include "game/roadmap/roadmap.h"
 #include "game/world/area.h"
 #include "tests/play/garden.h"
+#include "tests/play/shapes.h"
 #include "tests/play/sight.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
@@ -121,7 +122,7 @@ TEST(WorldJourney, EveryKindOfBuildingStandsInTheGardenAndIsThereAfterARestart) 
 }
 
 /// Each shape of screen; the rearranging hint says what the selected building can do.
-class RearrangeScreens : public testing::TestWithParam<std::pair<const char*, Vec2i>> {};
+class RearrangeScreens : public testing::TestWithParam<Shape> {};
 
 TEST_P(RearrangeScreens, TheHintOffersOnlyWhatTheBuildingCanDo) {
     Player player({.size = GetParam().second});
@@ -145,10 +146,7 @@ TEST_P(RearrangeScreens, TheHintOffersOnlyWhatTheBuildingCanDo) {
     EXPECT_EQ(hintFor("tea_machine", "teapot"), "The teapot house stays put. It keeps the garden brewing.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RearrangeScreens,
-                         testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(432, 1008)},
-                                         std::pair{"3x4", Vec2i(720, 960)}),
-                         [](const auto& shape) { return shape.param.first; });
+INSTANTIATE_TEST_SUITE_P(Shapes, RearrangeScreens, EveryShape(), ShapeName);
 
 TEST(WorldJourney, APlantGrowsOnceItIsActivatedAndAnEmptiedSlotShowsNothing) {
     Player player;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/math.h"
+
+namespace VSK {
+
+/// A window to try a screen in, named as the suffix of its screenshots.
+using Shape = std::pair<const char*, Engine::Vec2i>;
+
+/// The usual shape and the two ends that the interface adapts to.
+inline auto EveryShape() {
+    return testing::Values(Shape{"9x16", {540, 960}}, Shape{"9x21", {432, 1008}}, Shape{"3x4", {720, 960}});
+}
+
+inline std::string ShapeName(const testing::TestParamInfo<Shape>& shape) {
+    return shape.param.first;
+}
+
+}  // namespace VSK
