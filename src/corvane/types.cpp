@@ -8,6 +8,7 @@
 #include "corvane/imui/imui_manager.h"
 #include "corvane/imui/views.h"
 #include "corvane/langer/langer_text.h"
+#include "corvane/list/item_stage.h"
 #include "corvane/list/list_loader.h"
 #include "corvane/navigator/navigator_view.h"
 #include "corvane/navigator/page_canvas.h"
@@ -19,7 +20,7 @@ namespace Corvane {
 
 void RegisterTypes() {
     using Engine::Register;
-    Register<ConfigContainer, MemberBinder, MemberBinderContext, ListLoader>();
+    Register<ConfigContainer, MemberBinder, MemberBinderContext, ListLoader, ItemStage>();
     Register<TemplateContainer, InstantiateViewLoader, PoolViewLoader, StaticViewLoader, SingleViewLoader,
              ParentViewLoader, GroupViewLoader>();
     Register<NavigatorView, EmptyPageView, PageCanvasProvider, PageCanvas, PagePopBehaviour>();

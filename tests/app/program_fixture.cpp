@@ -39,6 +39,13 @@ Process::Process(const std::vector<std::string>& command, std::filesystem::path 
 }
 
 Process::~Process() {
+    // Asked first, so that a display server removes its socket as it goes; killed if it does not go in good time.
+    if (!running()) return;
+    kill(id_, SIGTERM);
+    for (const auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+        if (!running()) return;
+        std::this_thread::sleep_for(10ms);
+    }
     Stop(SIGKILL);
 }
 

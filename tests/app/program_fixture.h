@@ -13,7 +13,8 @@
 #include "engine/core/math.h"
 #include "tests/support/scratch_folder.h"
 
-/// Another program, whose output goes to a file. It is killed if it is still running when this goes.
+/// Another program, whose output goes to a file. If it is still running when this goes, it is asked to end, and killed
+/// if it does not.
 class Process {
 public:
     Process(const std::vector<std::string>& command, std::filesystem::path outputFile);

@@ -57,13 +57,24 @@ public:
     SceneObjectMember things;
 };
 
+class Kettle final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<Kettle>& type) {
+        type.Base<Component>();
+        type.Method("Boil", &Kettle::Boil, MemberAttribute{});
+    }
+
+    void Boil() { ++boils; }
+    int boils = 0;
+};
+
 static_assert(!ICrewRenderer<SceneObjectMember, State<int>> && !ICrewRenderer<DropdownMember, State<float>> &&
               !ICrewRenderer<ListLoaderMember, StateList<int>>);
 
 class ViewTest : public FrameworkTest {
 protected:
     ViewTest() {
-        Engine::Register<CupView, SpoonView, Tray>();
+        Engine::Register<CupView, SpoonView, Tray, Kettle>();
         stage.content().AddFile("templates/cup.yaml", "components: [CupView]");
         stage.content().AddFile("templates/spoon.yaml", "components: [SpoonView]");
     }
@@ -157,6 +168,15 @@ children:
          {std::pair("isReady", "IsReady"), {"_coin_text", "Cointext"}, {"coin_text", "Coin_text"}}) {
         EXPECT_EQ(MemberBinder::GetLabelName(member), label);
     }
+}
+
+TEST_F(ViewTest, BindingAgainLeavesEachButtonWithOneAction) {
+    Kettle& kettle = *Spawn("{components: [Kettle, MemberBinder], children: [{name: Boil, components: [Button]}]}")
+                          .GetComponent<Kettle>();
+    MemberBinder::ForceBind(kettle.object());
+    MemberBinder::ForceBind(kettle.object());
+    kettle.object().GetComponentInChildren<Engine::Button>()->onClick.Raise();
+    EXPECT_EQ(kettle.boils, 1);
 }
 
 TEST_F(ViewTest, ASingleLoaderReusesItsViewWithinAClassAndClosesItForNone) {

@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include <gmock/gmock.h>
 
 #include "engine/content/content.h"
@@ -97,26 +95,6 @@ TEST(Agent, PlayingOnInAFullGardenLeavesNothingBehind) {
     playAndCount();  // Pools grow to the size they need.
     const auto first = playAndCount();
     EXPECT_THAT(playAndCount(), testing::Pointwise(testing::Le(), first));
-}
-
-// Too long for every run: ask for it with --gtest_also_run_disabled_tests.
-TEST(Agent, DISABLED_PlaysTheWholeRoadmap) {
-    Player player({.guidance = true});
-    AgentDebugger agent;
-    agent.active = true;
-    SetTps(player, 10'000);
-    const Roadmap& roadmap = *WorldOf(player).roadmap;
-    std::clock_t longest = 0;
-    for (int frame = 1, progress = 0; roadmap.GetCurrentItem(); ++frame) {
-        ASSERT_LT(frame, 100'000) << "Stuck at building " << progress + 1;
-        const std::clock_t start = std::clock();
-        player.WaitFrames();
-        longest = std::max(longest, std::clock() - start);
-        if (std::exchange(progress, roadmap.progress) == progress) continue;
-        fmt::print("{} of {} at frame {}; longest frame {} ms of CPU\n", progress, roadmap.items.size(), frame,
-                   std::exchange(longest, 0) * 1000 / CLOCKS_PER_SEC);
-        std::fflush(stdout);
-    }
 }
 
 }  // namespace

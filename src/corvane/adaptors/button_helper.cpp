@@ -31,6 +31,7 @@ void ButtonHelper::OnPointerDown(const Engine::PointerEvent& event) {
 }
 
 void ButtonHelper::Register(std::function<void()> action) {
+    // Its own event, with the one action whoever binds it gives, which holds its target by Handle.
     onClick.RemoveAllListeners();
     onClick.AddListener(std::move(action));
 }

@@ -89,16 +89,17 @@ void MemberBinder::Bind() {
     }
 }
 
-void MemberBinder::HookButtons(const MemberBindInfo& operation, Engine::SceneObject& object) const {
+void MemberBinder::HookButtons(const MemberBindInfo& operation, Engine::SceneObject& object) {
     const auto action = [&operation, owner = Engine::Handle(target)] {
         if (owner) operation.call(*owner);
     };
-    if (auto* button = object.GetComponent<Engine::Button>()) button->onClick.AddListener(action);
+    if (auto* button = object.GetComponent<Engine::Button>()) clicks_.push_back(button->onClick.Subscribe(action));
     if (auto* button = object.GetComponent<IMemberButton>()) button->Register(action);
 }
 
 void MemberBinder::ForceBind() {
     hasBind_ = false;
+    clicks_.clear();
     Bind();
 }
 

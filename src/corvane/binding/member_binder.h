@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "corvane/binding/member.h"
+#include "engine/core/event.h"
 
 namespace Corvane::inline MemberBinding {
 
@@ -82,9 +83,10 @@ public:
     void OnEditorReset() override;
 
 private:
-    void HookButtons(const MemberBindInfo& operation, Engine::SceneObject& object) const;
+    void HookButtons(const MemberBindInfo& operation, Engine::SceneObject& object);
 
     bool hasBind_ = false;
+    std::vector<Engine::Subscription> clicks_;  ///< Of the buttons bound, so that binding again hooks each once.
 };
 
 }  // namespace Corvane::inline MemberBinding

@@ -89,6 +89,7 @@ void NumberView::Describe(Engine::Type<NumberView>& description) {
 }
 
 void NumberView::OnCreated() {
+    // The field is a part of this view, and goes with it.
     numberField->onValueChanged.AddListener([this](float number) {
         state().isInt ? Edit(&NumberViewState::intNumber, Engine::SaturatingCast<int>(number))
                       : Edit(&NumberViewState::floatNumber, number);

@@ -62,6 +62,7 @@ void Dropdown::AddRow(int index) {
     row.object().name = options_[index];
     row.object().GetComponentInChildren<Label>()->SetText(options_[index]);
     row.object().SetActive(true);
+    // A row is a part of this dropdown, and goes with it.
     row.onClick.AddListener([this, index] {
         Hide();
         SetValue(index);
@@ -82,7 +83,7 @@ void Dropdown::PlaceList() {
 }
 
 void Dropdown::OnHostCreate() {
-    outside->onClick.AddListener([this] { Hide(); });
+    outside->onClick.AddListener([this] { Hide(); });  // A part of this dropdown, which goes with it.
 }
 
 void Dropdown::OnHostEnable() {

@@ -11,6 +11,7 @@ void SettingsData::Describe(Type<SettingsData>& type) {
 }
 
 Settings::Settings() {
+    // Its own states, which go with it.
     music.onChanged.AddListener([this] { Apply(); });
     sfx.onChanged.AddListener([this] { Apply(); });
 }

@@ -23,7 +23,7 @@ void UpgradableBuildeeConfig::Describe(Type<UpgradableBuildeeConfig>& type) {
 
 void UpgradableBuildee::OnContext() {
     level_ = CreateThing<Level>(*config().level);
-    level_->onLevelUp.AddListener([this](int) { AnnounceUpgrade(context(), *this, config().title); });
+    context().Keep(level_->onLevelUp.Subscribe([this](int) { AnnounceUpgrade(context(), *this, config().title); }));
 }
 
 bool UpgradableBuildee::TryUpgrade() {

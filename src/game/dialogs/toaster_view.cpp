@@ -1,5 +1,6 @@
 #include "game/dialogs/toaster_view.h"
 
+#include "corvane/list/item_stage.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
@@ -51,7 +52,7 @@ void ToastItemView::Describe(Type<ToastItemView>& type) {
 }
 
 void ToastItemView::OnViewOpen() {
-    anchor->object().SetParent(object().parent()->parent());
+    anchor->object().SetParent(&ItemStage::Of(object()).object());
     anchor->object().SetActive(true);
     anchor->SetLocalScale(Vec2(0));
     StartTask(PlaceAfterLayout());
@@ -73,7 +74,7 @@ void ToastItemView::OnHostFrame() {
     plate->color.a = shade.a;
 
     // The window holds the newest that fit; one pushed out of it shrinks away rather than be cut at its edge.
-    const Rect window = object().parent()->parent()->rect()->WorldBounds();
+    const Rect window = ItemStage::Of(object()).object().rect()->WorldBounds();
     const float size = HasRoomFor(window, object().rect()->WorldBounds()) ? 1 : 0;
     const float step = CameraView::Main().orthographicSize * speed * Time::Delta() * transform().scale().x;
     const float easing = smooth * Time::Delta();

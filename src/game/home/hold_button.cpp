@@ -16,6 +16,7 @@ void HoldButton::Describe(Type<HoldButton>& type) {
 }
 
 void HoldButton::Register(std::function<void()> action) {
+    // Its own event, with the one action whoever binds it gives, which holds its target by Handle.
     onClick.RemoveAllListeners();
     onClick.AddListener(std::move(action));
 }

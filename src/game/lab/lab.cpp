@@ -104,7 +104,7 @@ void Lab::OnContext() {
 void Lab::Setup() {
     flaggerSource = &world().GetFlaggerSource("lab");
     const auto refresh = [this] { flaggerSource->Set(state == LabState::Finished); };
-    state.onChanged.AddListener(refresh);
+    state.onChanged.AddListener(refresh);  // Its own state, which goes with it.
     refresh();
 }
 

@@ -37,6 +37,7 @@ void LabRecipe::OnContext() {
     flaggerSource = &world.GetFlaggerSource("craft/lab/item_" + config().key());
 
     const auto refresh = [this, &world] { flaggerSource->Set(unlocked && !purchased && world.coins >= config().cost); };
+    // Its own states, which go with it.
     unlocked.onChanged.AddListener(refresh);
     purchased.onChanged.AddListener(refresh);
     context().Keep(world.coins.onChanged.Subscribe(refresh));

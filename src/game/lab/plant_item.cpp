@@ -1,6 +1,7 @@
 #include "game/lab/plant_item.h"
 
 #include "corvane/langer/langer_text.h"
+#include "corvane/list/item_stage.h"
 #include "corvane/members/graphic_members.h"
 #include "engine/core/time.h"
 #include "engine/ui/scroll_view.h"
@@ -28,7 +29,7 @@ void PlantItemView::Describe(Type<PlantItemView>& type) {
 
 void PlantItemView::OnViewOpen() {
     startTime_.reset();
-    anchor->object().SetParent(object().parent()->parent());
+    anchor->object().SetParent(&ItemStage::Of(object()).object());
     anchor->SetLocalScale(Vec2(1));
 }
 

@@ -96,6 +96,7 @@ void Game::OnContext() {
     context().Put(prefs);
     context().Put(signalBroker);
     context().Put(repairs_);
+    // Its own state and its own broker, which go with it.
     gems.onChanged.AddListener([this] { signalBroker.Call(ResourceChangedSignal{}, this); });
 
     settings = CreateThing<Settings>(*config().settings);
@@ -110,7 +111,8 @@ void Game::OnContext() {
     const bool returning = LoadSavedGame();
     viewable = std::make_shared<GameViewable>(*this);
     context().Put(viewable);
-    dataLoader->onWriteFailed.AddListener([this] { AlertPage::Show(viewable->context(), "save_failed", {}); });
+    context().Keep(
+        dataLoader->onWriteFailed.Subscribe([this] { AlertPage::Show(viewable->context(), "save_failed", {}); }));
     returning ? viewable->OnLoad() : viewable->OnNewGame();
     settings->Apply();
     for (const auto& world : worlds) Furnish(*world);

@@ -17,6 +17,7 @@ void WorldSpaceButton::Describe(Type<WorldSpaceButton>& type) {
 }
 
 void WorldSpaceButton::Register(std::function<void()> action) {
+    // Its own event, with the one action whoever binds it gives, which holds its target by Handle.
     onClick.RemoveAllListeners();
     onClick.AddListener(std::move(action));
 }

@@ -44,15 +44,15 @@ void TeaBookConfig::OnEditorValidate() {
 void TeaBookItem::OnContext() {
     const World& world = World::Of(context());
     level_ = CreateThing<Level>(*config().level);
-    level_->onLevelUp.AddListener([this](int) { OnLevelUp(); });
+    context().Keep(level_->onLevelUp.Subscribe([this](int) { OnLevelUp(); }));
 
     const auto makesIt = [this](const auto& entity) { return CheckItem(*entity); };
     unlocked.Create([&world, makesIt] { return std::ranges::any_of(world.entities, makesIt); }, world.entities);
 
     flagger = &world.GetFlaggerSource("tea_book/item_" + config().key());
     const auto refresh = [this, &world] { flagger->Set(unlocked && world.energy >= level_->GetCost()); };
-    unlocked.onChanged.AddListener(refresh);
-    level_->level.onChanged.AddListener(refresh);
+    unlocked.onChanged.AddListener(refresh);  // Its own state, which goes with it.
+    context().Keep(level_->level.onChanged.Subscribe(refresh));
     context().Keep(world.energy.onChanged.Subscribe(refresh));
     refresh();
 }

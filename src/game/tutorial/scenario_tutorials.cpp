@@ -41,13 +41,13 @@ Task<> ScenarioTutorial::PlayWhenFree(const ScenarioConfig* scenario, bool* show
     game().scenarioPlayer->Play(*scenario);
 }
 
-Task<> ScenarioTutorial::WaitUntilPlaced(const Buildee& buildee) const {
-    co_await Until([&] { return world().IsPlaced(buildee); });
+Task<> ScenarioTutorial::WaitUntilPlaced(std::shared_ptr<const Buildee> buildee) const {
+    co_await Until([&] { return world().IsPlaced(*buildee); });
     co_await EndOfFrame();
 }
 
 Task<> ScenarioTutorial::Introduce(std::shared_ptr<Buildee> buildee, const ScenarioConfig* scenario) const {
-    co_await WaitUntilPlaced(*buildee);
+    co_await WaitUntilPlaced(buildee);
     Play(*scenario);
 }
 
@@ -137,7 +137,7 @@ void MushroomBuildeeTutorial::OnContext() {
 }
 
 Task<> MushroomBuildeeTutorial::Present(std::shared_ptr<Buildee> turbine) {
-    co_await WaitUntilPlaced(*turbine);
+    co_await WaitUntilPlaced(turbine);
     co_await Seconds(kSettleSeconds);
     PlayOnce(*config().openMushroomStep, Shown);
 }

@@ -25,7 +25,7 @@ protected:
     /// Unless `shown` is set, as it is once the scenario starts.
     void PlayOnce(const ScenarioConfig& scenario, bool& shown) const;
     /// A building that opens a new area takes a while to reach its slot, and until then there is nothing to show.
-    Task<> WaitUntilPlaced(const Buildee& buildee) const;
+    Task<> WaitUntilPlaced(std::shared_ptr<const Buildee> buildee) const;
     Task<> Introduce(std::shared_ptr<Buildee> buildee, const ScenarioConfig* scenario) const;
 
 private:

@@ -54,7 +54,8 @@ void WorldConfig::OnEditorValidate() {
 void World::OnContext() {
     game_ = &Game::Of(context());
     for (const State<double>* balance : {&coins, &energy, &fusion}) {
-        balance->onChanged.AddListener([this] { game_->signalBroker.Call(ResourceChangedSignal{}, this); });
+        context().Keep(
+            balance->onChanged.Subscribe([this] { game_->signalBroker.Call(ResourceChangedSignal{}, this); }));
     }
 
     roadmap = CreateThing<Roadmap>(*config().roadmap);

@@ -92,6 +92,7 @@ void ConsoleTab::Describe(Type<ConsoleTab>& type) {
 }
 
 void ConsoleTab::Setup() {
+    // The toggles and the search field are parts of this tab, and go with it.
     for (ToggleAdapter* toggle : {logToggle, warningToggle, errorToggle}) {
         toggle->SetValueWithoutNotify(true);
         toggle->onValueChanged.AddListener([this](bool) { UpdateFilteredLogs(); });

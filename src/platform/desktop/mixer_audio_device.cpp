@@ -12,6 +12,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/audio_device.h"
+#include "platform/desktop/quiet_alsa.h"
 #include "platform/desktop/sdl.h"
 #include "platform/limiter.h"
 #include "platform/log.h"
@@ -305,9 +306,10 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    QuietAlsa();
     auto device = std::make_unique<MixerAudioDevice>();
     if (device->open()) return device;
-    Log::Warning("No sound: {}", SDL_GetError());
+    Log::Warning("No sound card can be opened, so the game plays without sound ({})", SDL_GetError());
     return std::make_unique<SilentAudioDevice>();
 }
 

@@ -53,6 +53,7 @@ void NetworkAdService::DoLoadRewarded(const std::string& key, OnLoaded onSucceed
     }
 
     const auto [request, isNew] = currentRequests_.try_emplace(id, key);
+    // A request's events end with its answer; the caller's callbacks hold what they need by Handle.
     request->second.onSucceed.AddListener(std::move(onSucceed));
     request->second.onFailed.AddListener(std::move(onFailed));
     Log::Info("[Ads] {}Loading Ad: {}: {}", isNew ? "" : "Already ", key, id);
