@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "game/gnome/gnome_manager.h"
 #include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
+#include "game/tea/tea.h"
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "tests/game/game_fixture.h"
@@ -40,6 +42,17 @@ protected:
         const Json& entities = good["worlds"]["garden"]["entities"];
         const auto found = std::ranges::find_if(entities, [&](const Json& each) { return each["key"] == key; });
         return "/worlds/garden/entities/" + std::to_string(found - entities.begin());
+    }
+
+    /// An empty slot of an unlocked area in a stored garden.
+    static Json& EmptySlot(Json& garden) {
+        for (auto& [key, area] : garden["areas"].items()) {
+            if (!area["unlocked"].get<bool>()) continue;
+            for (auto& [name, slot] : area["slots"].items()) {
+                if (slot["id"] == -1) return slot;
+            }
+        }
+        throw std::logic_error("no empty slot");
     }
 
     void StartFrom(const std::string& text) {
@@ -155,27 +168,68 @@ TEST_F(SaveTest, ADamagedDocumentKeepsWhatCanBeKept) {
     }
 }
 
-TEST_F(SaveTest, ASecondTeaMachineStoredOrOnASlotIsLeftOut) {
-    for (const bool onASlot : {false, true}) {
-        SCOPED_TRACE(onASlot ? "on a slot" : "stored");
+TEST_F(SaveTest, ASecondOfAKindTheGardenHoldsOnceIsLeftOutStoredOrOnASlot) {
+    Start();
+    for (const char* key : {"lab", "honey", "chest"}) Build(key);
+    Restart();
+    good = Json::parse(StoredText());
+    const std::string gnomeManager = world().GetEntity<GnomeManager>()->config().key();
+    const std::pair<std::string, bool> cases[] = {
+        {"tea_machine", false}, {"tea_machine", true}, {"lab", false}, {"lab", true},         {"honey", false},
+        {"honey", true},        {"chest", true},       {"mint", true}, {gnomeManager, false},
+    };
+    for (const auto& [key, onASlot] : cases) {
+        SCOPED_TRACE(key + (onASlot ? " on a slot" : " stored"));
         Json damaged = good;
         Json& garden = damaged["worlds"]["garden"];
-        Json extra = good[Json::json_pointer(EntityAt("tea_machine"))];
+        Json extra = good[Json::json_pointer(EntityAt(key))];
         extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
         garden["entities"].push_back(extra);
-        if (onASlot) {
-            Json& slots = garden["areas"]["home_glade"]["slots"];
-            (*std::ranges::find_if(slots, [](const Json& slot) { return slot["id"] == -1; }))["id"] = extra["id"];
-        }
+        if (onASlot) EmptySlot(garden)["id"] = extra["id"];
 
         StartFrom(damaged.dump());
 
-        EXPECT_EQ(world().GetEntities<TeaMachine>().size(), 1);
+        EXPECT_EQ(std::ranges::count(world().entities, key, [](const auto& each) { return each->config().key(); }), 1);
         EXPECT_THAT(world().GetStoredBuildees(), testing::IsEmpty());
         EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
-        EXPECT_THAT(log.warnings, Contains(HasSubstr("tea machine")));
+        EXPECT_THAT(log.warnings,
+                    Contains(HasSubstr(fmt::format("'{}' {} is one too many", key, extra["id"].get<int>()))));
         ExpectSoundAfterARestart();
     }
+}
+
+TEST_F(SaveTest, ASecondOfAKindTheRoadmapSellsTwiceIsKept) {
+    Json twice = good;
+    Json& garden = twice["worlds"]["garden"];
+    Json extra = good[Json::json_pointer(EntityAt("mushroom"))];
+    extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
+    garden["entities"].push_back(extra);
+    EmptySlot(garden)["id"] = extra["id"];
+
+    StartFrom(twice.dump());
+
+    EXPECT_EQ(world().GetEntities<Turbine>().size(), 2);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, CupsBeyondTheMostAGardenHoldsAreLeftOutAndNotPaid) {
+    Json damaged = good;
+    Json& teas = damaged["worlds"]["garden"]["teas"];
+    Json cup = teas.at(0);
+    cup["price"] = 1000;
+    teas = Json::array();
+    for (int i = 0; i < 2000; ++i) teas.push_back(cup);
+
+    StartFrom(damaged.dump());
+
+    const int most = world().config().maxTeas;
+    ASSERT_EQ(world().teas.Count(), most);
+    EXPECT_EQ(world().coins, 1234);
+    EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("1995 cups beyond the {} a garden holds", most))));
+    world().AddTea(Tea::Brew(world(), world().teas[0]->config(), 1));
+    EXPECT_EQ(world().coins, 1234 + 500);
+    ExpectSoundAfterARestart();
 }
 
 TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
