@@ -259,13 +259,21 @@ protected:
     /// The text as the blob that readfile() makes of a file holding it.
     static std::string AsBlob(std::string_view text) { return "x'" + Hex(text) + "'"; }
 
+    /// As the player does with SQLite's own shell between two runs of the game, which reads what it stores at the
+    /// start.
+    void StoreByHand(std::string_view key, std::string_view value) {
+        shell.Store(key, value);
+        headless.prefs = {};
+        headless.prefs = Platform::PreferenceStore(scratch.path);
+    }
+
     OtherProgram shell{scratch.path / "prefs.sqlite3"};
 };
 
 TEST_F(SaveByHandTest, ASaveRestoredAsABlobLoadsAsItsText) {
     world().coins.SetValue(1234);
     Restart();
-    shell.Store("maingame", AsBlob(StoredText()));
+    StoreByHand("maingame", AsBlob(StoredText()));
 
     Start();
 
@@ -286,7 +294,7 @@ TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
     for (const auto& [value, worthKeeping] : values) {
         SCOPED_TRACE(value);
         headless.prefs.DeleteKey("maingame.damaged1");
-        shell.Store("maingame", value);
+        StoreByHand("maingame", value);
         const std::string before = shell.Describe("maingame");
         log.warnings.clear();
 
@@ -303,7 +311,7 @@ TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
 }
 
 TEST_F(SaveByHandTest, ASaveThatFindsTheStoreHeldWaitsForItWithoutStoppingTheGame) {
-    shell.Store("maingame", "'damaged'");
+    StoreByHand("maingame", "'damaged'");
     shell.Hold();
     Start();
     world().coins.SetValue(1234);
