@@ -7,6 +7,7 @@
 #include "game/lab/lab_page.h"
 #include "game/main/game.h"
 #include "game/notifications/notification_manager.h"
+#include "game/numbers/level.h"
 #include "game/numbers/number.h"
 #include "game/save/keyed_records.h"
 #include "game/world/world.h"
@@ -74,6 +75,10 @@ void LabConfig::OnEditorValidate() {
     RequireAtLeast(maxPlants, Lab::kSmallestMix, "maxPlants");
     RequireAtLeast(fusionTime, 0, "fusionTime");
     RequireAtLeast(cooldown, 0, "cooldown");
+    for (const auto& [cost, name] :
+         {std::pair{skipInfuseCost, "skipInfuseCost"}, {skipCooldownCost, "skipCooldownCost"}}) {
+        if (cost) RequireNotNegativeAtAnyLevel(cost->config(), name);
+    }
     for (const LabRecipeIngredient& ingredient : ingredients) {
         Require(ingredient.plant, "ingredients.plant");
         RequireAtLeast(ingredient.cost, 0, "ingredients.cost");

@@ -29,6 +29,10 @@ void DailyMissionsConfig::Describe(Type<DailyMissionsConfig>& type) {
 
 void DailyMissionsConfig::OnEditorValidate() {
     RefuseRepeatedKeys(missions);
+    RequireAtLeast(unlockAt, 0, "unlockAt");
+    RequireAtLeast(pick, 1, "pick");
+    RequireAtLeast(rewardsCount, 0, "rewardsCount");
+    for (const Reward& reward : rewards) RequireNotNegative(reward, "rewards");
     // The first day would be empty, and drawn again at every tick until the roadmap reached a mission.
     if (std::ranges::none_of(missions, [this](const MissionConfig* kind) { return kind->unlockAt <= unlockAt; })) {
         throw std::invalid_argument(fmt::format("no mission can be drawn at unlockAt {}", unlockAt));
