@@ -251,7 +251,13 @@ void Lab::Load(const JsonData& data) {
 }
 
 void Lab::LoadMix(const std::vector<std::string>& types) {
-    for (const std::string& type : types) {
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (plants.Count() == config().maxPlants) {
+            repairs().Note(fmt::format("{} plants beyond the {} of the lab's mix are left out", types.size() - i,
+                                       config().maxPlants));
+            return;
+        }
+        const std::string& type = types[i];
         const auto* entry = dynamic_cast<const PlantEntry*>(world().game().config().GetEntity(type));
         if (entry && !plants.Contains(&entry->config())) {
             plants.Add(&entry->config());

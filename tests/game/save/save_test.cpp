@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/gnome/gnome_manager.h"
+#include "game/lab/lab.h"
+#include "game/missions/daily_missions.h"
 #include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
 #include "game/tea/tea.h"
@@ -229,6 +231,51 @@ TEST_F(SaveTest, CupsBeyondTheMostAGardenHoldsAreLeftOutAndNotPaid) {
     EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("1995 cups beyond the {} a garden holds", most))));
     world().AddTea(Tea::Brew(world(), world().teas[0]->config(), 1));
     EXPECT_EQ(world().coins, 1234 + 500);
+    ExpectSoundAfterARestart();
+}
+
+TEST_F(SaveTest, ADayHoldsNoMoreMissionsOrRewardsThanItDraws) {
+    const DailyMissionsConfig& day = world().dailyMissions->config();
+    Json damaged = good;
+    Json& missions = damaged["worlds"]["garden"]["dailyMissions"]["missions"];
+    Json& rewards = damaged["worlds"]["garden"]["dailyMissions"]["rewards"];
+    missions = Json::array();
+    rewards = Json::array();
+    for (int i = 0; i < 1000; ++i) {
+        missions.push_back({{"name", day.missions.front()->key()}});
+        rewards.push_back(0);
+    }
+
+    StartFrom(damaged.dump());
+
+    EXPECT_EQ(world().dailyMissions->missions.Count(), day.pick);
+    EXPECT_EQ(world().dailyMissions->rewards.Count(), day.rewardsCount);
+    EXPECT_THAT(log.warnings,
+                Contains(HasSubstr(fmt::format("{} missions beyond the {} of a day", 1000 - day.pick, day.pick))));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("{} rewards beyond the {} of a day",
+                                                             1000 - day.rewardsCount, day.rewardsCount))));
+    ExpectSoundAfterARestart();
+}
+
+TEST_F(SaveTest, ALabsMixHoldsNoMorePlantsThanItTakes) {
+    Start();
+    Build("lab");
+    Restart();
+    good = Json::parse(StoredText());
+    Json damaged = good;
+    Json& lab = damaged[Json::json_pointer(EntityAt("lab") + "/data")];
+    lab["state"] = static_cast<int>(LabState::Infusing);
+    lab["lab"]["plants"] = Json::array();
+    for (const char* plant : {"mint", "apple", "lime", "chamomile"}) {
+        lab["lab"]["plants"].push_back(game().config().GetEntityKey(plant)->config().type());
+    }
+
+    StartFrom(damaged.dump());
+
+    const Lab& loaded = *world().GetEntity<Lab>();
+    EXPECT_EQ(loaded.plants.Count(), loaded.config().maxPlants);
+    EXPECT_THAT(log.warnings,
+                Contains(HasSubstr(fmt::format("beyond the {} of the lab's mix", loaded.config().maxPlants))));
     ExpectSoundAfterARestart();
 }
 
