@@ -34,7 +34,12 @@ std::variant<Options, Exit> ParseOptions(int argc, const char* const* argv) {
     CLI::App parser("Steepwood: a tea garden run by gnomes.", "steepwood");
     parser
         .add_option_function<std::string>(
-            "--data-dir", [&](const std::string& folder) { options.dataFolder = folder; },
+            "--data-dir",
+            [&](const std::string& folder) {
+                // An empty path would quietly save into whatever folder the game happens to be started from.
+                if (folder.empty()) throw CLI::ValidationError("--data-dir", "expected a folder, not an empty text");
+                options.dataFolder = folder;
+            },
             "Where the garden is saved (default: your XDG data folder)")
         ->option_text("DIR");
     parser

@@ -12,12 +12,14 @@ namespace Platform {
 
 /// Small values kept between runs. A write survives a kill as soon as it returns; one that fails is logged, answers
 /// false and leaves the last good value. Another program may hold the file for a while, such as a player's SQLite shell
-/// in a transaction: a write then answers false at once, and WasBusy says why, unless a Patience lets it wait. Text
-/// also reads a value stored as bytes; a key that holds another type reads as the default.
+/// in a transaction: a write then answers false at once, and WasBusy says why, unless a Patience lets it wait. Reads
+/// never wait: they answer what the file held when it was opened and what was written since, so a change that another
+/// program makes while the store is open is seen in the next run. Text also reads a value stored as bytes; a key that
+/// holds another type reads as the default.
 class PreferenceStore {
 public:
-    /// While it lives, reads and writes wait for another program that holds the file, up to `longest` in all; one that
-    /// is still refused then is logged. Reads always wait so long, since what is stored must not seem missing.
+    /// While it lives, writes wait for another program that holds the file, up to `longest` in all; one that is still
+    /// refused then is logged. Opening always waits so long, since what is stored must not seem missing.
     class Patience {
     public:
         static constexpr std::chrono::milliseconds kLongest{2000};
@@ -34,9 +36,14 @@ public:
 
     /// Kept in memory only.
     PreferenceStore();
-    /// Kept in the folder's "prefs.sqlite3"; a damaged one is moved aside. Throws an Error when the folder cannot be
-    /// written or another game is using it.
+    /// Kept in the folder's "prefs.sqlite3"; a damaged one is moved aside, and a table of another shape is made right
+    /// around what it holds. Throws an Error when the folder cannot be written, another game is using it, or the file
+    /// is another program's database, which is left as it is.
     explicit PreferenceStore(const std::filesystem::path& folder);
+    PreferenceStore(PreferenceStore&&) noexcept;
+    /// The store it replaces is closed only after the other is open, so a store of the same folder must be closed
+    /// first.
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
     ~PreferenceStore();
 
     bool HasKey(std::string_view key) const;
@@ -62,6 +69,7 @@ public:
 
 private:
     class Database;
+    struct Value;
     std::unique_ptr<Database> database_;
 };
 

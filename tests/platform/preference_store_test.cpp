@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,6 +45,50 @@ public:
 private:
     void (*handler_)(int);
     rlimit before_{};
+};
+
+/// Runs SQL on a file as another program would, and lets go of it.
+void RunOn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    char* error = nullptr;
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    sqlite3_close(db);
+    if (error) throw std::runtime_error(error);
+}
+
+/// Another program that holds the lock of every reader of the file, as one making a checkpoint of it does, until this
+/// goes.
+class ReadersLockedOut {
+public:
+    explicit ReadersLockedOut(const std::filesystem::path& file) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            const int shm = open((file.string() + "-shm").c_str(), O_RDWR);
+            // The locks of the five readers' marks, which follow the writer's, the checkpointer's and recovery's.
+            struct flock lock{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 123, .l_len = 5};
+            const char said = fcntl(shm, F_SETLK, &lock) == 0 ? 'y' : 'n';
+            [[maybe_unused]] const auto written = write(ready[1], &said, 1);
+            pause();
+            _exit(0);
+        }
+        char said = 0;
+        EXPECT_EQ(read(ready[0], &said, 1), 1);
+        EXPECT_EQ(said, 'y');
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ReadersLockedOut(const ReadersLockedOut&) = delete;
+    ReadersLockedOut& operator=(const ReadersLockedOut&) = delete;
+    ~ReadersLockedOut() {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+
+private:
+    pid_t child_ = 0;
 };
 
 class PreferenceStoreTest : public testing::Test {
@@ -191,6 +236,75 @@ TEST_F(PreferenceStoreTest, ALockThatIsNotAFileIsRefusedByNameRatherThanWaitedOn
     std::filesystem::remove(lock);
     std::filesystem::create_directory(lock);
     EXPECT_THAT([&] { PreferenceStore onFolder(folder); }, refused);
+}
+
+TEST_F(PreferenceStoreTest, ReadsAnswerAtOnceWithWhatIsStoredWhileAnotherProgramLocksReadersOut) {
+    PreferenceStore prefs(folder);
+    prefs.SetString("garden", "good");
+    prefs.SetInt("cups", 4);
+    const ReadersLockedOut other(file);
+    const auto start = std::chrono::steady_clock::now();
+
+    EXPECT_TRUE(prefs.HasKey("garden"));
+    EXPECT_FALSE(prefs.HasKey("comeback"));
+    EXPECT_EQ(prefs.GetString("garden"), "good");
+    EXPECT_EQ(prefs.GetInt("cups"), 4);
+    EXPECT_TRUE(prefs.HoldSame("garden", "garden"));
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+}
+
+TEST_F(PreferenceStoreTest, AnotherProgramsDatabaseIsLeftAsItIsAndRefusedByName) {
+    const char* databases[] = {
+        "CREATE TABLE notes(id INTEGER PRIMARY KEY, text); INSERT INTO notes(text) VALUES('mine')",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TABLE notes(text)",
+        "CREATE TABLE prefs(name TEXT PRIMARY KEY, data)",
+    };
+    for (const char* sql : databases) {
+        SCOPED_TRACE(sql);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        RunOn(file, sql);
+        const std::string before = Read(file);
+
+        EXPECT_THAT([&] { PreferenceStore prefs(folder); },
+                    ThrowsMessage<Error>(HasSubstr(fmt::format("Cannot save in {}: {} is another program's database",
+                                                               folder.string(), file.string()))));
+
+        EXPECT_TRUE(Read(file) == before);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged1"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, ATableOfAnotherShapeKeepsWhatItHoldsAndIsMadeRight) {
+    const char* tables[] = {
+        "CREATE TABLE prefs(key TEXT, value)",
+        "CREATE TABLE prefs(key, value TEXT, note)",
+        "CREATE TABLE prefs(key TEXT, value BLOB)",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        RunOn(file, fmt::format("{}; INSERT INTO prefs(key, value) VALUES('garden', 'old'), ('garden', 'saved'),"
+                                " ('cups', 4)",
+                                table));
+        const std::string before = Read(file);
+        log.warnings.clear();
+        {
+            PreferenceStore prefs(folder);
+            EXPECT_EQ(prefs.GetString("garden"), "saved");
+            EXPECT_TRUE(prefs.SetInt("cups", 5));
+            EXPECT_TRUE(prefs.SetString("new", "key"));
+        }
+        const PreferenceStore prefs(folder);
+        EXPECT_EQ(prefs.GetString("garden"), "saved");
+        EXPECT_EQ(prefs.GetInt("cups"), 5);
+        EXPECT_EQ(prefs.GetString("new"), "key");
+        EXPECT_TRUE(Read(file.string() + ".damaged1") == before);
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("had another shape")));
+    }
 }
 
 }  // namespace

@@ -37,7 +37,12 @@ void Component::Require(const void* value, std::string_view fieldName) {
 
 void Component::RequireAtLeast(double value, int lowest, std::string_view fieldName) {
     if (value >= lowest) return;
-    throw std::invalid_argument("'" + std::string(fieldName) + "' must be at least " + std::to_string(lowest));
+    throw std::invalid_argument(fmt::format("'{}' must be at least {}, not {}", fieldName, lowest, value));
+}
+
+void Component::RequireAtMost(double value, double highest, std::string_view fieldName) {
+    if (value <= highest) return;
+    throw std::invalid_argument(fmt::format("'{}' must be at most {}, not {}", fieldName, highest, value));
 }
 
 void Component::UpdateLife() {

@@ -96,7 +96,9 @@ protected:
     /// For OnEditorValidate: throws when a value is empty that the hook looked for itself. A field that content alone
     /// sets is marked Required instead.
     static void Require(const void* value, std::string_view fieldName);
+    /// The error names the field, the least it may be and the value it has.
     static void RequireAtLeast(double value, int lowest, std::string_view fieldName);
+    static void RequireAtMost(double value, double highest, std::string_view fieldName);
 
 private:
     friend class Scene;

@@ -29,6 +29,10 @@ void BoostItemConfig::Describe(Type<BoostItemConfig>& type) {
     type.Field("icon", &BoostItemConfig::icon);
 }
 
+void BoostItemConfig::OnEditorValidate() {
+    RequireAtLeast(time, 1, "time");
+}
+
 void BoostItem::OnContext() {
     adButton = std::make_shared<AdButtonViewable>(context(), [this](const ServiceAdReward&) { Active(); });
     adButton->Setup(config().adKey);

@@ -38,6 +38,8 @@ public:
     std::string title;  ///< A text key, like `description`.
     std::string description;
     int time = 0;  ///< In game ticks.
+
+    void OnEditorValidate() override;
     std::string adKey;
     const AudioClip* audioActive = nullptr;
     const Sprite* icon = nullptr;

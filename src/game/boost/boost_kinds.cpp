@@ -13,6 +13,13 @@ void BlessBoostItemConfig::Describe(Type<BlessBoostItemConfig>& type) {
     type.Field("multiplier", &BlessBoostItemConfig::multiplier);
 }
 
+void BlessBoostItemConfig::OnEditorValidate() {
+    BoostItemConfig::OnEditorValidate();
+    RequireAtLeast(chance, 0, "chance");
+    RequireAtMost(chance, 1, "chance");
+    RequireAtLeast(multiplier, 1, "multiplier");
+}
+
 void BlessBoostItem::OnContext() {
     BoostItem::OnContext();
     SignalBroker::WithContext(context()).Listen<CreateTeaSignal>([this](const CreateTeaSignal& signal) {
@@ -35,6 +42,11 @@ void FasterBoostItem::OnTick() {
 void MushroomBoostItemConfig::Describe(Type<MushroomBoostItemConfig>& type) {
     type.Base<BoostItemConfig>();
     type.Field("multiplier", &MushroomBoostItemConfig::multiplier);
+}
+
+void MushroomBoostItemConfig::OnEditorValidate() {
+    BoostItemConfig::OnEditorValidate();
+    RequireAtLeast(multiplier, 1, "multiplier");
 }
 
 }  // namespace VSK

@@ -20,6 +20,8 @@ public:
 
     float chance = 0.1f;
     int multiplier = 3;
+
+    void OnEditorValidate() override;
 };
 
 /// The tea machine counts faster.
@@ -33,7 +35,10 @@ public:
 
     int timerStep = 2;
 
-    void OnEditorValidate() override { RequireAtLeast(timerStep, 1, "timerStep"); }
+    void OnEditorValidate() override {
+        BoostItemConfig::OnEditorValidate();
+        RequireAtLeast(timerStep, 1, "timerStep");
+    }
 };
 
 /// Turbines make more; they ask for themselves.
@@ -44,6 +49,8 @@ public:
     static void Describe(Type<MushroomBoostItemConfig>& type);
 
     float multiplier = 2;
+
+    void OnEditorValidate() override;
 };
 
 }  // namespace VSK

@@ -5,6 +5,7 @@
 #include "game/buildee/buildee_viewable.h"
 #include "game/main/game.h"
 #include "game/main/game_viewable.h"
+#include "game/numbers/level.h"
 #include "game/numbers/number.h"
 #include "game/world/world.h"
 
@@ -17,6 +18,11 @@ void BuildeeConfig::Describe(Type<BuildeeConfig>& type) {
     type.Field("buildeeIcon", &BuildeeConfig::buildeeIcon);
     type.Field("title", &BuildeeConfig::title, TextKeyAttribute{});
     type.Field("description", &BuildeeConfig::description, TextKeyAttribute{});
+}
+
+void BuildeeConfig::OnEditorValidate() {
+    RequireAtLeast(activationTime, 0, "activationTime");
+    if (activationSkipCost) RequireNotNegativeAtAnyLevel(*activationSkipCost, "activationSkipCost");
 }
 
 std::shared_ptr<BuildeeViewable> BuildeeConfig::CreateViewable(Buildee& buildee, SlotViewable& slot) const {

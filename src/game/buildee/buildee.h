@@ -32,6 +32,7 @@ public:
     std::string description;
 
     std::shared_ptr<BuildeeViewable> CreateViewable(Buildee& buildee, SlotViewable& slot) const;
+    void OnEditorValidate() override;
 
 protected:
     virtual std::shared_ptr<BuildeeViewable> DoCreateViewable() const = 0;

@@ -22,8 +22,13 @@ void TreasureChestConfig::Describe(Type<TreasureChestConfig>& type) {
 }
 
 void TreasureChestConfig::OnEditorValidate() {
+    BuildeeConfig::OnEditorValidate();
     RequireAtLeast(time, 1, "time");
     if (items.empty()) throw std::invalid_argument("'items' is empty");
+    for (const TreasureChestItem& item : items) {
+        RequireAtLeast(item.time, 0, "items.time");
+        RequireNotNegative(item.reward, "items.reward");
+    }
 }
 
 void TreasureChest::Describe(Type<TreasureChest>& type) {

@@ -18,6 +18,11 @@ void GnomeConfig::Describe(Type<GnomeConfig>& type) {
     type.Field("poses", &GnomeConfig::poses);
 }
 
+void GnomeConfig::OnEditorValidate() {
+    RequireAtLeast(unlockAt, 0, "unlockAt");
+    for (const GnomePose& pose : poses) RequireNotNegative(pose.reward, "poses.reward");
+}
+
 std::shared_ptr<GnomeViewable> GnomeConfig::CreateViewable(Gnome& gnome) const {
     auto viewable = DoCreateViewable();
     viewable->gnome = Share(gnome);

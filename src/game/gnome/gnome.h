@@ -27,6 +27,8 @@ public:
     int unlockAt = 0;  ///< The roadmap's progress from which he appears.
     std::vector<GnomePose> poses;
 
+    void OnEditorValidate() override;
+
     std::shared_ptr<GnomeViewable> CreateViewable(Gnome& gnome) const;
 
 protected:

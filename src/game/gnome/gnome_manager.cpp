@@ -1,6 +1,7 @@
 #include "game/gnome/gnome_manager.h"
 
 #include "game/main/game.h"
+#include "game/numbers/level.h"
 #include "game/roadmap/roadmap.h"
 #include "game/world/world.h"
 #include "utility/extensions.h"
@@ -17,6 +18,12 @@ void GnomeManagerConfig::Describe(Type<GnomeManagerConfig>& type) {
     type.Field("gnomeMoveTime", &GnomeManagerConfig::gnomeMoveTime);
     type.Field("maxGnomes", &GnomeManagerConfig::maxGnomes, Required{});
     type.Field("gnomes", &GnomeManagerConfig::gnomes);
+}
+
+void GnomeManagerConfig::OnEditorValidate() {
+    RequireAtLeast(maxVisibleGnomes, 0, "maxVisibleGnomes");
+    RequireAtLeast(gnomeMoveTime, 1, "gnomeMoveTime");
+    RequireNotNegativeAtAnyLevel(*maxGnomes, "maxGnomes", "a count");
 }
 
 void GnomeManager::Describe(Type<GnomeManager>& type) {

@@ -14,6 +14,7 @@ class GnomeManager;
 
 class GnomeManagerConfig final : public KindConfig<EntityConfig, GnomeManager> {
 public:
+    void OnEditorValidate() override;
     static void Describe(Type<GnomeManagerConfig>& type);
 
     int maxVisibleGnomes = 3;

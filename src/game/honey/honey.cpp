@@ -18,6 +18,18 @@ void HoneyConfig::Describe(Type<HoneyConfig>& type) {
     type.Field("adKey", &HoneyConfig::adKey);
 }
 
+void HoneyConfig::OnEditorValidate() {
+    BuildeeConfig::OnEditorValidate();
+    for (const auto& [range, name] : {std::pair{time, "time"}, std::pair{count, "count"}}) {
+        RequireAtLeast(range.x, 1, name);
+        // Drawn without its upper end, a range needs room above its lower one.
+        if (range.y > range.x) continue;
+        throw std::invalid_argument(
+            fmt::format("'{}' must end above where it starts, not run from {} to {}", name, range.x, range.y));
+    }
+    RequireAtLeast(adMultiplier, 1, "adMultiplier");
+}
+
 void Honey::Describe(Type<Honey>& type) {
     type.Base<Buildee>();
     type.Field("leftTime", &Honey::leftTime, JsonDataAttribute{});

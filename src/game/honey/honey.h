@@ -20,6 +20,8 @@ public:
     Vec2i count{0};
     int adMultiplier = 20;
     std::string adKey;
+
+    void OnEditorValidate() override;
 };
 
 /// A pot that fills with jars after a random wait; a jar is worth the garden's average cup.

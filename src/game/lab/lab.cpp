@@ -7,6 +7,7 @@
 #include "game/lab/lab_page.h"
 #include "game/main/game.h"
 #include "game/notifications/notification_manager.h"
+#include "game/numbers/level.h"
 #include "game/numbers/number.h"
 #include "game/save/keyed_records.h"
 #include "game/world/world.h"
@@ -74,6 +75,10 @@ void LabConfig::OnEditorValidate() {
     RequireAtLeast(maxPlants, Lab::kSmallestMix, "maxPlants");
     RequireAtLeast(fusionTime, 0, "fusionTime");
     RequireAtLeast(cooldown, 0, "cooldown");
+    for (const auto& [cost, name] :
+         {std::pair{skipInfuseCost, "skipInfuseCost"}, {skipCooldownCost, "skipCooldownCost"}}) {
+        if (cost) RequireNotNegativeAtAnyLevel(cost->config(), name);
+    }
     for (const LabRecipeIngredient& ingredient : ingredients) {
         Require(ingredient.plant, "ingredients.plant");
         RequireAtLeast(ingredient.cost, 0, "ingredients.cost");
@@ -246,7 +251,13 @@ void Lab::Load(const JsonData& data) {
 }
 
 void Lab::LoadMix(const std::vector<std::string>& types) {
-    for (const std::string& type : types) {
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (plants.Count() == config().maxPlants) {
+            repairs().Note(fmt::format("{} plants beyond the {} of the lab's mix are left out", types.size() - i,
+                                       config().maxPlants));
+            return;
+        }
+        const std::string& type = types[i];
         const auto* entry = dynamic_cast<const PlantEntry*>(world().game().config().GetEntity(type));
         if (entry && !plants.Contains(&entry->config())) {
             plants.Add(&entry->config());

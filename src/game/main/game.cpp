@@ -71,6 +71,8 @@ const TeaEntry* GameConfig::GetTeaKey(std::string_view key) const {
 
 void GameConfig::OnEditorValidate() {
     RequireAtLeast(tps, 1, "tps");
+    RequireAtLeast(static_cast<double>(maxComebackTime), 0, "maxComebackTime");
+    RequireAtLeast(openingTime, 0, "openingTime");
     if (worlds.empty()) throw std::invalid_argument("'worlds' is empty");
     RefuseRepeatedKeys(worlds);
     RefuseRepeatedEntries(entities);

@@ -29,6 +29,10 @@ void DailyMissionsConfig::Describe(Type<DailyMissionsConfig>& type) {
 
 void DailyMissionsConfig::OnEditorValidate() {
     RefuseRepeatedKeys(missions);
+    RequireAtLeast(unlockAt, 0, "unlockAt");
+    RequireAtLeast(pick, 1, "pick");
+    RequireAtLeast(rewardsCount, 0, "rewardsCount");
+    for (const Reward& reward : rewards) RequireNotNegative(reward, "rewards");
     // The first day would be empty, and drawn again at every tick until the roadmap reached a mission.
     if (std::ranges::none_of(missions, [this](const MissionConfig* kind) { return kind->unlockAt <= unlockAt; })) {
         throw std::invalid_argument(fmt::format("no mission can be drawn at unlockAt {}", unlockAt));
@@ -112,12 +116,26 @@ void DailyMissions::LoadData(const DailyMissionsData& data) {
     SaveRepairs& repairs = SaveRepairs::Of(context());
     leftTime = data.leftTime;
     EndDay();
-    for (const MissionData& record : data.missions) {
+    // A day draws no more than `pick` missions and `rewardsCount` rewards; a save cannot give it more.
+    const auto beyond = [&](std::string_view what, std::size_t stored, std::size_t read, int most) {
+        repairs.Note(fmt::format("{} {} beyond the {} of a day are left out", stored - read, what, most));
+    };
+    for (std::size_t i = 0; i < data.missions.size(); ++i) {
+        if (missions.Count() == config().pick) {
+            beyond("missions", data.missions.size(), i, config().pick);
+            break;
+        }
+        const MissionData& record = data.missions[i];
         const auto kind = std::ranges::find(config().missions, record.name, &Config::key);
         kind != config().missions.end() ? AddMission(**kind).LoadData(record)
                                         : repairs.Note("there is no mission '" + record.name + "'");
     }
-    for (const int index : data.rewards) {
+    for (std::size_t i = 0; i < data.rewards.size(); ++i) {
+        if (rewards.Count() == config().rewardsCount) {
+            beyond("rewards", data.rewards.size(), i, config().rewardsCount);
+            break;
+        }
+        const int index = data.rewards[i];
         index >= 0 && index < std::ssize(config().rewards)
             ? rewards.Add(&config().rewards[index])
             : repairs.Note(fmt::format("there is no day reward {}", index));

@@ -21,6 +21,11 @@ void MissionConfig::Describe(Type<MissionConfig>& type) {
     type.Field("audioClaim", &MissionConfig::audioClaim);
 }
 
+void MissionConfig::OnEditorValidate() {
+    RequireAtLeast(unlockAt, 0, "unlockAt");
+    RequireNotNegative(reward, "reward");
+}
+
 void Mission::Describe(Type<Mission>& type) {
     type.Base<Thing>();
     type.Field("completed", &Mission::completed, JsonDataStateAttribute{});

@@ -30,6 +30,8 @@ public:
     int unlockAt = 0;   ///< The roadmap's progress from which it can be drawn.
     Reward reward;
     const AudioClip* audioClaim = nullptr;
+
+    void OnEditorValidate() override;
 };
 
 /// A task for one day. Its badge is on while it is completed and not claimed.
@@ -62,7 +64,10 @@ public:
 
     int target = 0;
 
-    void OnEditorValidate() override { RequireAtLeast(target, 1, "target"); }
+    void OnEditorValidate() override {
+        MissionConfig::OnEditorValidate();
+        RequireAtLeast(target, 1, "target");
+    }
 };
 
 /// A mission that counts up to a target.

@@ -11,11 +11,11 @@ namespace {
 constexpr int kHighestLevel = 100'000;
 }  // namespace
 
-void RequireNotNegativeAtAnyLevel(const NumberFunction& price, std::string_view fieldName) {
-    const int least = price.LeastAt(0, kHighestLevel);
-    if (!(price.GetAt(least) < 0)) return;
-    throw std::invalid_argument(fmt::format("'{}' falls to {} at level {}, and a price cannot be below 0", fieldName,
-                                            price.GetAt(least), least));
+void RequireNotNegativeAtAnyLevel(const NumberFunction& curve, std::string_view fieldName, std::string_view what) {
+    const int least = curve.LeastAt(0, kHighestLevel);
+    if (!(curve.GetAt(least) < 0)) return;
+    throw std::invalid_argument(fmt::format("'{}' falls to {} at level {}, and {} cannot be below 0", fieldName,
+                                            curve.GetAt(least), least, what));
 }
 
 void LevelData::Describe(Type<LevelData>& type) {
@@ -30,6 +30,7 @@ void LevelConfig::Describe(Type<LevelConfig>& type) {
 void LevelConfig::OnEditorValidate() {
     if (!cost) cost = object().GetComponent<NumberFunction>();
     Require(cost, "cost");
+    RequireNotNegativeAtAnyLevel(*cost, "cost");
 }
 
 void Level::LevelUp() {

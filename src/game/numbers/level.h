@@ -26,7 +26,8 @@ public:
 };
 
 /// Throws for a price that falls below 0 at any level that a save can hold.
-void RequireNotNegativeAtAnyLevel(const NumberFunction& price, std::string_view fieldName);
+void RequireNotNegativeAtAnyLevel(const NumberFunction& curve, std::string_view fieldName,
+                                  std::string_view what = "a price");
 
 /// A level, counted from 0 and shown one higher, with the price of the next.
 class Level final : public ThingOf<LevelConfig>, public ISaveable<LevelData> {

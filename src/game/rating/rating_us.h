@@ -20,6 +20,8 @@ public:
     static void Describe(Type<RatingUsConfig>& type);
 
     float waitTime = 0;  ///< Seconds after the first fusion is claimed.
+
+    void OnEditorValidate() override { RequireAtLeast(waitTime, 0, "waitTime"); }
 };
 
 /// Asks for a rating once, a while after the first fusion, when the player is next on the home page; and again a day

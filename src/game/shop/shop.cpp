@@ -71,6 +71,11 @@ void RewardShopItemConfig::Describe(Type<RewardShopItemConfig>& type) {
     type.Field("reward", &RewardShopItemConfig::reward);
 }
 
+void RewardShopItemConfig::OnEditorValidate() {
+    ShopItemConfig::OnEditorValidate();
+    RequireNotNegative(reward, "reward");
+}
+
 bool RewardShopItem::isWorthSomething() const {
     return config().reward.Bake(Game::OfWorld(context())).amount > 0;
 }

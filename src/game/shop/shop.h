@@ -75,6 +75,8 @@ public:
     static void Describe(Type<RewardShopItemConfig>& type);
 
     Reward reward;
+
+    void OnEditorValidate() override;
 };
 
 /// Sells a reward, which the reward dialog then shows.

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "game/buildee/upgradable_buildee.h"
 #include "game/flagger/flagger.h"
+#include "game/numbers/level.h"
 #include "game/numbers/number.h"
 #include "game/save/keyed_records.h"
 #include "game/world/world.h"
@@ -28,6 +29,7 @@ void TeaBookItemConfig::Describe(Type<TeaBookItemConfig>& type) {
 void TeaBookItemConfig::OnEditorValidate() {
     if (!multiplier) multiplier = object().GetComponent<NumberFunction>();
     Require(multiplier, "multiplier");
+    RequireNotNegativeAtAnyLevel(*multiplier, "multiplier", "a bonus");
 }
 
 void TeaBookConfig::Describe(Type<TeaBookConfig>& type) {

@@ -5,6 +5,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/boost/boost.h"
 #include "game/main/game_viewable.h"
+#include "game/numbers/level.h"
 #include "game/numbers/number.h"
 #include "game/turbine/turbine_page.h"
 #include "game/world/world.h"
@@ -27,6 +28,8 @@ void TurbineConfig::Describe(Type<TurbineConfig>& type) {
 void TurbineConfig::OnEditorValidate() {
     UpgradableBuildeeConfig::OnEditorValidate();
     RequireAtLeast(time, 1, "time");
+    RequireAtLeast(maxTime, 0, "maxTime");
+    RequireNotNegativeAtAnyLevel(*energy, "energy", "an amount");
 }
 
 void Turbine::Describe(Type<Turbine>& type) {

@@ -75,6 +75,8 @@ public:
 
     const CueletStepConfig* step = nullptr;
     int roadmapIndex = 0;  ///< The roadmap's progress from which it shows.
+
+    void OnEditorValidate() override { RequireAtLeast(roadmapIndex, 0, "roadmapIndex"); }
 };
 
 /// Points at the best upgrade until that button has been used.
@@ -115,6 +117,8 @@ public:
     const CueletStepConfig* selectBuildeeStep = nullptr;
     const CueletStepConfig* openBuildeeStep = nullptr;
     const CueletStepConfig* selectUpgradeStep = nullptr;
+
+    void OnEditorValidate() override { RequireAtLeast(level, 0, "level"); }
 };
 
 /// Leads to one level of one building, while the coins are there.

@@ -61,6 +61,11 @@ public:
     int roadmapIndex = 0;  ///< The roadmap's progress from which it shows.
     const CueletStepConfig* selectTeaBookStep = nullptr;
     const CueletStepConfig* selectItemStep = nullptr;
+
+    void OnEditorValidate() override {
+        RequireAtLeast(level, 0, "level");
+        RequireAtLeast(roadmapIndex, 0, "roadmapIndex");
+    }
 };
 
 /// Leads to one level of one tea in the book, while the energy is there.
@@ -84,6 +89,8 @@ public:
     const CueletStepConfig* selectPlant1Step = nullptr;
     const CueletStepConfig* selectPlant2Step = nullptr;
     const CueletStepConfig* selectInfuseStep = nullptr;
+
+    void OnEditorValidate() override { RequireAtLeast(fusionPoint, 0, "fusionPoint"); }
 };
 
 /// Leads through the fusion of one pair of plants, and meanwhile keeps all others out of the mix.

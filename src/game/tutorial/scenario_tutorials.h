@@ -64,6 +64,8 @@ public:
 
     const ScenarioConfig* openDescriptionStep = nullptr;
     double coins = 2400;  ///< From this many on.
+
+    void OnEditorValidate() override { RequireAtLeast(coins, 0, "coins"); }
 };
 
 /// Explains the letters in large numbers.
@@ -158,6 +160,8 @@ public:
 
     const ScenarioConfig* scenario = nullptr;
     int numOfUpgrades = 0;  ///< Quick taps in a row.
+
+    void OnEditorValidate() override { RequireAtLeast(numOfUpgrades, 1, "numOfUpgrades"); }
 };
 
 /// Tells a player who keeps tapping the best upgrade that the button can be held.

@@ -1,9 +1,18 @@
 #include "game/world/reward.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "game/numbers/number.h"
 #include "game/world/world.h"
 
 namespace VSK {
+
+void RequireNotNegative(const Reward& reward, std::string_view fieldName) {
+    if (reward.amount >= 0) return;
+    throw std::invalid_argument(fmt::format("'{}.amount' must be at least 0, not {}", fieldName, reward.amount));
+}
 
 void Reward::Describe(Type<Reward>& type) {
     type.Field("type", &Reward::type, JsonDataAttribute{});

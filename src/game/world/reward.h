@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/type.h"
 #include "game/namespaces.h"
@@ -28,5 +29,8 @@ struct Reward {
 
     bool operator==(const Reward&) const = default;
 };
+
+/// A content error unless the amount of a reward that content sets is a number from 0.
+void RequireNotNegative(const Reward& reward, std::string_view fieldName);
 
 }  // namespace VSK

@@ -1,9 +1,15 @@
 #include "game/world/world.h"
 
+#include <unordered_map>
+
 #include "engine/audio/audio_clip.h"
 #include "game/flagger/flagger.h"
+#include "game/gnome/gnome_manager.h"
+#include "game/lab/lab.h"
+#include "game/lab/lab_recipe.h"
 #include "game/main/game.h"
 #include "game/numbers/number.h"
+#include "game/roadmap/roadmap.h"
 #include "game/save/game_data.h"
 #include "game/save/keyed_records.h"
 #include "game/tea/tea_machine.h"
@@ -125,7 +131,7 @@ void World::LoadData(const WorldData& data) {
     LoadEntities(data.entities);
     LoadTeas(data);
     LoadByKey(areas, data.areas, context());
-    DropExtraTeaMachines();
+    DropExtraOfKindsHeldOnce();
 }
 
 void World::LoadEntities(std::span<const EntityData> records) {
@@ -151,27 +157,70 @@ void World::LoadEntities(std::span<const EntityData> records) {
     entities.Changed();
 }
 
-/// A world has one tea machine: the first that stands on a slot, or else the first of all.
-void World::DropExtraTeaMachines() {
-    const std::vector<TeaMachine*> machines = GetEntities<TeaMachine>();
-    if (machines.size() < 2) return;
-    const auto placed = std::ranges::find_if(machines, [this](const TeaMachine* each) { return IsPlaced(*each); });
-    const TeaMachine* kept = placed == machines.end() ? machines.front() : *placed;
-    for (TeaMachine* machine : machines) {
-        if (machine == kept) continue;
-        SaveRepairs::Of(context()).Note(fmt::format("tea machine {} is one too many", machine->id()));
-        for (const auto& area : areas) {
-            while (Slot* slot = area->GetSlot(machine)) slot->buildee.SetValue(nullptr);
-        }
-        machine->context().Dispose();
-        entities.Remove(Share(*machine));
+/// The kinds that only one thing gives a garden: the tea machine and the gnome manager, which the game gives, and what
+/// the roadmap sells or a lab's recipe makes once and nothing else gives.
+std::unordered_set<const EntityConfig*> World::KindsHeldOnce() const {
+    std::unordered_map<const EntityConfig*, int> sources;
+    for (const EntityEntry* given :
+         {game_->config().GetEntity<TeaMachineConfig>(), game_->config().GetEntity<GnomeManagerConfig>()}) {
+        if (given) ++sources[&given->config()];
     }
+    for (const RoadmapItemConfig* item : config().roadmap->items) ++sources[&item->buildee->config()];
+    for (const EntityEntry* entry : game_->config().entities) {
+        const auto* lab = dynamic_cast<const LabConfig*>(&entry->config());
+        if (!lab) continue;
+        for (const LabRecipeConfig* recipe : lab->recipes) ++sources[&recipe->result->config()];
+    }
+    std::unordered_set<const EntityConfig*> once;
+    for (const auto& [kind, count] : sources) {
+        if (count == 1) once.insert(kind);
+    }
+    return once;
+}
+
+/// Of a kind the garden holds once, the first that stands on a slot is kept, or else the first of all.
+void World::DropExtraOfKindsHeldOnce() {
+    const std::unordered_set<const EntityConfig*> once = KindsHeldOnce();
+    std::unordered_map<const EntityConfig*, Entity*> kept;
+    for (const auto& entity : entities) {
+        if (!once.contains(&entity->config())) continue;
+        Entity*& first = kept[&entity->config()];
+        const auto* buildee = dynamic_cast<const Buildee*>(entity.get());
+        const auto* firstBuildee = dynamic_cast<const Buildee*>(first);
+        if (!first || (buildee && IsPlaced(*buildee) && !(firstBuildee && IsPlaced(*firstBuildee))))
+            first = entity.get();
+    }
+    std::unordered_set<const Entity*> dropped;
+    for (const auto& entity : entities) {
+        const auto found = kept.find(&entity->config());
+        if (found == kept.end() || found->second == entity.get()) continue;
+        SaveRepairs::Of(context()).Note(fmt::format("'{}' {} is one too many", entity->config().key(), entity->id()));
+        dropped.insert(entity.get());
+    }
+    if (dropped.empty()) return;
+    for (const auto& area : areas) {
+        for (const auto& slot : area->slots) {
+            if (dropped.contains(slot->buildee.value())) slot->buildee.SetValue(nullptr);
+        }
+    }
+    std::vector<std::shared_ptr<Entity>> left;
+    for (const auto& entity : entities) {
+        dropped.contains(entity.get()) ? entity->context().Dispose() : left.push_back(entity);
+    }
+    entities.SetValue(std::move(left));
 }
 
 void World::LoadTeas(const WorldData& data) {
     for (const auto& tea : teas) tea->context().Dispose();
     teas.Clear();
-    for (const TeaData& record : data.teas) {
+    const int most = config().maxTeas;
+    for (std::size_t i = 0; i < data.teas.size(); ++i) {
+        if (teas.Count() == most) {
+            SaveRepairs::Of(context()).Note(
+                fmt::format("{} cups beyond the {} a garden holds are left out", data.teas.size() - i, most));
+            break;
+        }
+        const TeaData& record = data.teas[i];
         const TeaEntry* entry = game_->config().GetTeaKey(record.key);
         if (!entry) {
             SaveRepairs::Of(context()).Note("there is no kind of tea '" + record.key + "'");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "corvane/reactive/state_list.h"
@@ -181,7 +182,8 @@ private:
     Task<> ShowNewArea(Area* area, Buildee* buildee);
     void LoadEntities(std::span<const EntityData> records);
     void LoadTeas(const WorldData& data);
-    void DropExtraTeaMachines();
+    std::unordered_set<const EntityConfig*> KindsHeldOnce() const;
+    void DropExtraOfKindsHeldOnce();
 
     Game* game_ = nullptr;
 };

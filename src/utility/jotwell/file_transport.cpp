@@ -21,6 +21,27 @@ std::string RoundTripText(Clock::time_point time) {
                        std::chrono::floor<Fraction>(time - whole).count());
 }
 
+/// JSON leaves DEL and the controls from U+0080 to U+009F as they are, which a terminal showing the file obeys as it
+/// would an escape. In the text of a JSON line these bytes can stand only inside a string, where an escape keeps its
+/// meaning.
+std::string WithControlsEscaped(const std::string& json) {
+    std::string escaped;
+    escaped.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json[i]);
+        const bool second =
+            byte == 0xc2 && i + 1 < json.size() && (static_cast<unsigned char>(json[i + 1]) & 0xe0) == 0x80;
+        if (byte == 0x7f) {
+            escaped += "\\u007f";
+        } else if (second) {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(json[++i]));
+        } else {
+            escaped += json[i];
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 FileTransport::FileTransport(std::filesystem::path folder, std::chrono::milliseconds interval)
@@ -31,7 +52,7 @@ std::string FileTransport::Serialize(const JotwellLogger::Log& record) {
         {"lvl", NameOf(record.level)}, {"ts", RoundTripText(record.timestamp)}, {"msg", record.message}};
     if (record.data) line["data"] = *record.data;
     if (record.includeStackTrace) line["trace"] = record.GetStackMessage(false);
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return WithControlsEscaped(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 std::size_t FileTransport::queuedLines() const {

@@ -1,7 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "game/gnome/gnome_manager.h"
+#include "game/lab/lab.h"
+#include "game/missions/daily_missions.h"
 #include "game/plant/plant.h"
 #include "game/roadmap/roadmap.h"
+#include "game/tea/tea.h"
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "tests/game/game_fixture.h"
@@ -40,6 +44,17 @@ protected:
         const Json& entities = good["worlds"]["garden"]["entities"];
         const auto found = std::ranges::find_if(entities, [&](const Json& each) { return each["key"] == key; });
         return "/worlds/garden/entities/" + std::to_string(found - entities.begin());
+    }
+
+    /// An empty slot of an unlocked area in a stored garden.
+    static Json& EmptySlot(Json& garden) {
+        for (auto& [key, area] : garden["areas"].items()) {
+            if (!area["unlocked"].get<bool>()) continue;
+            for (auto& [name, slot] : area["slots"].items()) {
+                if (slot["id"] == -1) return slot;
+            }
+        }
+        throw std::logic_error("no empty slot");
     }
 
     void StartFrom(const std::string& text) {
@@ -155,27 +170,113 @@ TEST_F(SaveTest, ADamagedDocumentKeepsWhatCanBeKept) {
     }
 }
 
-TEST_F(SaveTest, ASecondTeaMachineStoredOrOnASlotIsLeftOut) {
-    for (const bool onASlot : {false, true}) {
-        SCOPED_TRACE(onASlot ? "on a slot" : "stored");
+TEST_F(SaveTest, ASecondOfAKindTheGardenHoldsOnceIsLeftOutStoredOrOnASlot) {
+    Start();
+    for (const char* key : {"lab", "honey", "chest"}) Build(key);
+    Restart();
+    good = Json::parse(StoredText());
+    const std::string gnomeManager = world().GetEntity<GnomeManager>()->config().key();
+    const std::pair<std::string, bool> cases[] = {
+        {"tea_machine", false}, {"tea_machine", true}, {"lab", false}, {"lab", true},         {"honey", false},
+        {"honey", true},        {"chest", true},       {"mint", true}, {gnomeManager, false},
+    };
+    for (const auto& [key, onASlot] : cases) {
+        SCOPED_TRACE(key + (onASlot ? " on a slot" : " stored"));
         Json damaged = good;
         Json& garden = damaged["worlds"]["garden"];
-        Json extra = good[Json::json_pointer(EntityAt("tea_machine"))];
+        Json extra = good[Json::json_pointer(EntityAt(key))];
         extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
         garden["entities"].push_back(extra);
-        if (onASlot) {
-            Json& slots = garden["areas"]["home_glade"]["slots"];
-            (*std::ranges::find_if(slots, [](const Json& slot) { return slot["id"] == -1; }))["id"] = extra["id"];
-        }
+        if (onASlot) EmptySlot(garden)["id"] = extra["id"];
 
         StartFrom(damaged.dump());
 
-        EXPECT_EQ(world().GetEntities<TeaMachine>().size(), 1);
+        EXPECT_EQ(std::ranges::count(world().entities, key, [](const auto& each) { return each->config().key(); }), 1);
         EXPECT_THAT(world().GetStoredBuildees(), testing::IsEmpty());
         EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
-        EXPECT_THAT(log.warnings, Contains(HasSubstr("tea machine")));
+        EXPECT_THAT(log.warnings,
+                    Contains(HasSubstr(fmt::format("'{}' {} is one too many", key, extra["id"].get<int>()))));
         ExpectSoundAfterARestart();
     }
+}
+
+TEST_F(SaveTest, ASecondOfAKindTheRoadmapSellsTwiceIsKept) {
+    Json twice = good;
+    Json& garden = twice["worlds"]["garden"];
+    Json extra = good[Json::json_pointer(EntityAt("mushroom"))];
+    extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
+    garden["entities"].push_back(extra);
+    EmptySlot(garden)["id"] = extra["id"];
+
+    StartFrom(twice.dump());
+
+    EXPECT_EQ(world().GetEntities<Turbine>().size(), 2);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, CupsBeyondTheMostAGardenHoldsAreLeftOutAndNotPaid) {
+    Json damaged = good;
+    Json& teas = damaged["worlds"]["garden"]["teas"];
+    Json cup = teas.at(0);
+    cup["price"] = 1000;
+    teas = Json::array();
+    for (int i = 0; i < 2000; ++i) teas.push_back(cup);
+
+    StartFrom(damaged.dump());
+
+    const int most = world().config().maxTeas;
+    ASSERT_EQ(world().teas.Count(), most);
+    EXPECT_EQ(world().coins, 1234);
+    EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("1995 cups beyond the {} a garden holds", most))));
+    world().AddTea(Tea::Brew(world(), world().teas[0]->config(), 1));
+    EXPECT_EQ(world().coins, 1234 + 500);
+    ExpectSoundAfterARestart();
+}
+
+TEST_F(SaveTest, ADayHoldsNoMoreMissionsOrRewardsThanItDraws) {
+    const DailyMissionsConfig& day = world().dailyMissions->config();
+    Json damaged = good;
+    Json& missions = damaged["worlds"]["garden"]["dailyMissions"]["missions"];
+    Json& rewards = damaged["worlds"]["garden"]["dailyMissions"]["rewards"];
+    missions = Json::array();
+    rewards = Json::array();
+    for (int i = 0; i < 1000; ++i) {
+        missions.push_back({{"name", day.missions.front()->key()}});
+        rewards.push_back(0);
+    }
+
+    StartFrom(damaged.dump());
+
+    EXPECT_EQ(world().dailyMissions->missions.Count(), day.pick);
+    EXPECT_EQ(world().dailyMissions->rewards.Count(), day.rewardsCount);
+    EXPECT_THAT(log.warnings,
+                Contains(HasSubstr(fmt::format("{} missions beyond the {} of a day", 1000 - day.pick, day.pick))));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("{} rewards beyond the {} of a day",
+                                                             1000 - day.rewardsCount, day.rewardsCount))));
+    ExpectSoundAfterARestart();
+}
+
+TEST_F(SaveTest, ALabsMixHoldsNoMorePlantsThanItTakes) {
+    Start();
+    Build("lab");
+    Restart();
+    good = Json::parse(StoredText());
+    Json damaged = good;
+    Json& lab = damaged[Json::json_pointer(EntityAt("lab") + "/data")];
+    lab["state"] = static_cast<int>(LabState::Infusing);
+    lab["lab"]["plants"] = Json::array();
+    for (const char* plant : {"mint", "apple", "lime", "chamomile"}) {
+        lab["lab"]["plants"].push_back(game().config().GetEntityKey(plant)->config().type());
+    }
+
+    StartFrom(damaged.dump());
+
+    const Lab& loaded = *world().GetEntity<Lab>();
+    EXPECT_EQ(loaded.plants.Count(), loaded.config().maxPlants);
+    EXPECT_THAT(log.warnings,
+                Contains(HasSubstr(fmt::format("beyond the {} of the lab's mix", loaded.config().maxPlants))));
+    ExpectSoundAfterARestart();
 }
 
 TEST_F(SaveTest, ASecondDamagedDocumentDoesNotReplaceTheFirstCopy) {
@@ -205,13 +306,21 @@ protected:
     /// The text as the blob that readfile() makes of a file holding it.
     static std::string AsBlob(std::string_view text) { return "x'" + Hex(text) + "'"; }
 
+    /// As the player does with SQLite's own shell between two runs of the game, which reads what it stores at the
+    /// start.
+    void StoreByHand(std::string_view key, std::string_view value) {
+        shell.Store(key, value);
+        headless.prefs = {};
+        headless.prefs = Platform::PreferenceStore(scratch.path);
+    }
+
     OtherProgram shell{scratch.path / "prefs.sqlite3"};
 };
 
 TEST_F(SaveByHandTest, ASaveRestoredAsABlobLoadsAsItsText) {
     world().coins.SetValue(1234);
     Restart();
-    shell.Store("maingame", AsBlob(StoredText()));
+    StoreByHand("maingame", AsBlob(StoredText()));
 
     Start();
 
@@ -232,7 +341,7 @@ TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
     for (const auto& [value, worthKeeping] : values) {
         SCOPED_TRACE(value);
         headless.prefs.DeleteKey("maingame.damaged1");
-        shell.Store("maingame", value);
+        StoreByHand("maingame", value);
         const std::string before = shell.Describe("maingame");
         log.warnings.clear();
 
@@ -249,7 +358,7 @@ TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
 }
 
 TEST_F(SaveByHandTest, ASaveThatFindsTheStoreHeldWaitsForItWithoutStoppingTheGame) {
-    shell.Store("maingame", "'damaged'");
+    StoreByHand("maingame", "'damaged'");
     shell.Hold();
     Start();
     world().coins.SetValue(1234);

@@ -215,6 +215,58 @@ TEST_F(WorldTest, ACadenceBelowOneTickIsAContentError) {
                 testing::HasSubstr("'time' must be at least 1"));
 }
 
+TEST_F(WorldTest, ATimeAPriceACountOrAnAmountOutOfBoundsIsAContentErrorWithItsValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: /config/plants, set: {simple: {activationTime: -5}}}", "'activationTime' must be at least 0, not -5"},
+        {"{use: /config/honey, activationSkipCost: {LinearNumberFunction: {b: 1, a: -1}}}",
+         "'activationSkipCost' falls to -99999 at level 100000, and a price cannot be below 0"},
+        {"{use: /config/honey, time: [9000, 9000]}",
+         "'time' must end above where it starts, not run from 9000 to 9000"},
+        {"{use: /config/honey, count: [0, 4]}", "'count' must be at least 1, not 0"},
+        {"{use: /config/honey, adMultiplier: 0}", "'adMultiplier' must be at least 1, not 0"},
+        {"{use: /config/turbines, set: {mushroom: {maxTime: -1}}}", "'maxTime' must be at least 0, not -1"},
+        {"{use: /config/turbines, set: {mushroom: {energy: {LinearNumberFunction: {b: -2}}}}}",
+         "'energy' falls to -2 at level 0, and an amount cannot be below 0"},
+        {"{use: /config/tea_book, set: {simple: {level: {cost: {LinearNumberFunction: {b: -1}}}}}}",
+         "'cost' falls to -1 at level 0, and a price cannot be below 0"},
+        {"{use: /config/tea_book, set: {simple: {multiplier: {TeaPercentNumberFunction: {start: -0.1}}}}}",
+         "'multiplier' falls to"},
+        {"{use: /config/chest, items: [{time: -1, reward: {type: Coin, amount: 1}}]}",
+         "'items.time' must be at least 0, not -1"},
+        {"{use: /config/chest, items: [{time: 0, reward: {type: Coin, amount: -1}}]}",
+         "'items.reward.amount' must be at least 0, not -1"},
+        {"{use: /config/gnomes, gnomeMoveTime: 0}", "'gnomeMoveTime' must be at least 1, not 0"},
+        {"{use: /config/gnomes, maxVisibleGnomes: -1}", "'maxVisibleGnomes' must be at least 0, not -1"},
+        {"{use: /config/gnomes, maxGnomes: {LinearNumberFunction: {b: -1}}}",
+         "'maxGnomes' falls to -1 at level 0, and a count cannot be below 0"},
+        {"{use: /config/gnomes, set: {friday: {unlockAt: -1}}}", "'unlockAt' must be at least 0, not -1"},
+        {"{use: /config/boosts, set: {bless: {chance: 1.5}}}", "'chance' must be at most 1, not 1.5"},
+        {"{use: /config/boosts, set: {bless: {multiplier: 0}}}", "'multiplier' must be at least 1, not 0"},
+        {"{use: /config/boosts, set: {mushroom: {multiplier: 0.5}}}", "'multiplier' must be at least 1, not 0.5"},
+        {"{use: /config/boosts, set: {faster: {time: 0}}}", "'time' must be at least 1, not 0"},
+        {"{use: /config/missions, pick: 0}", "'pick' must be at least 1, not 0"},
+        {"{use: /config/missions, rewardsCount: -1}", "'rewardsCount' must be at least 0, not -1"},
+        {"{use: /config/missions, rewards: [{type: Gem, amount: -10}]}",
+         "'rewards.amount' must be at least 0, not -10"},
+        {"{use: /config/shop, set: {gems_small: {reward: {type: Gem, amount: -10}}}}",
+         "'reward.amount' must be at least 0, not -10"},
+        {"{use: /config/game, ratingUs: {waitTime: -1}}", "'waitTime' must be at least 0, not -1"},
+        {"{use: /config/game, maxComebackTime: -1}", "'maxComebackTime' must be at least 0, not -1"},
+        {"{use: /config/game, openingTime: -1}", "'openingTime' must be at least 0, not -1"},
+        {"{use: /config/tutorials, set: {upgrade_button: {roadmapIndex: -1}}}",
+         "'roadmapIndex' must be at least 0, not -1"},
+        {"{use: /config/tutorials, set: {upgrade_buildee: {level: -1}}}", "'level' must be at least 0, not -1"},
+        {"{use: /config/tutorials, set: {tea_book_button: {level: -2}}}", "'level' must be at least 0, not -2"},
+        {"{use: /config/tutorials, set: {lab: {fusionPoint: -1}}}", "'fusionPoint' must be at least 0, not -1"},
+        {"{use: /config/tutorials, set: {abc_numbers: {coins: -1}}}", "'coins' must be at least 0, not -1"},
+        {"{use: /config/tutorials, set: {upgrade_hold: {numOfUpgrades: 0}}}",
+         "'numOfUpgrades' must be at least 1, not 0"},
+        {"{use: /config/lab, skipInfuseCost: {config: {LinearNumberFunction: {b: -1}}}}",
+         "'skipInfuseCost' falls to -1 at level 0"},
+    };
+    for (const auto& [yaml, error] : cases) EXPECT_THAT(ErrorOf(yaml), testing::HasSubstr(error)) << yaml;
+}
+
 TEST_F(WorldTest, ATeaPriceBelowZeroAtAnyLevelIsAContentError) {
     const std::pair<const char*, const char*> cases[] = {
         {"{use: /config/tea_machine, teaPrice: {LinearNumberFunction: {b: 50, a: -30}}}",

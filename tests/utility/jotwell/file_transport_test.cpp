@@ -43,6 +43,17 @@ TEST_F(FileOutput, ALineIsValidJsonWhateverTheMessageHolds) {
               R"({"lvl":"Warn","ts":"1970-01-02T00:00:01.0000012Z","msg":"a\"b\\\n\r\t\u0001�","data":{"cups":2}})");
 }
 
+TEST_F(FileOutput, DeleteAndTheSecondControlsAreWrittenAsEscapesAsElsewhere) {
+    const Log record{.level = LogLevel::Info,
+                     .message = "a\x7f\xc2\x80\xc2\x9b[31m\xc2\xa0\xc3\xa9",
+                     .data = std::make_shared<ordered_json>(ordered_json{{"key\x7f", "\xc2\x85"}})};
+    const std::string line = FileTransport::Serialize(record);
+    EXPECT_THAT(line, testing::HasSubstr(R"("msg":"a\u007f\u0080\u009b[31m)"
+                                         "\xc2\xa0\xc3\xa9\""));
+    EXPECT_THAT(line, testing::HasSubstr(R"("data":{"key\u007f":"\u0085"})"));
+    EXPECT_EQ(ordered_json::parse(line)["msg"], record.message);
+}
+
 TEST_F(FileOutput, AFlushWritesTenLinesAndDisposingWritesTheRest) {
     const auto file = std::make_shared<FileTransport>(folder, kNever);
     const Logger logger({file});
