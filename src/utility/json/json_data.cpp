@@ -1,5 +1,7 @@
 #include "utility/json/json_data.h"
 
+#include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -9,36 +11,103 @@
 namespace {
 
 /// Copying and printing recurse, so deeper text could overflow the stack.
-constexpr int kDeepestNesting = 64;
+constexpr std::size_t kDeepestNesting = 64;
 constexpr int kIndent = 2;
 
-/// Builds the document as the library's parser does, but counts how deeply it nests. The library's own callback for
-/// this searches the enclosing array after every object, which costs the square of its length.
-class DepthLimitedBuilder final : public nlohmann::detail::json_sax_dom_parser<Json> {
+/// Builds the document from the parser's events, counting how deeply it nests. An object's members are gathered in a
+/// list and moved into it once it closes: the library's own builder looks each key up in the members so far, which
+/// costs the square of their number, and growing an ordered object copies its values, trees and all.
+class DocumentBuilder {
 public:
-    using json_sax_dom_parser::json_sax_dom_parser;
+    explicit DocumentBuilder(Json& root) : root_(root) {}
 
-    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
-    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
-    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return Enter(true); }
+    bool key(Json::string_t& key) {
+        open_.back().key = std::move(key);
+        return true;
+    }
+    bool end_object() { return Put(CloseObject()); }
+
+    bool start_array(std::size_t) { return Enter(false); }
+    bool end_array() {
+        Json array = std::move(open_.back().array);
+        open_.pop_back();
+        return Put(std::move(array));
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
 
 private:
-    bool Enter() {
-        if (++depth_ > kDeepestNesting) throw JsonError("the JSON is nested too deeply");
-        return true;
-    }
-    bool Leave() {
-        --depth_;
+    struct Open {
+        bool object = false;
+        Json array;
+        std::vector<std::pair<std::string, Json>> members;
+        std::string key;
+    };
+
+    bool Enter(bool object) {
+        if (open_.size() >= kDeepestNesting) throw JsonError("the JSON is nested too deeply");
+        Open& open = open_.emplace_back();
+        open.object = object;
+        if (!object) open.array = Json::array();
         return true;
     }
 
-    int depth_ = 0;
+    bool Put(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (Open& parent = open_.back(); parent.object) {
+            parent.members.emplace_back(std::move(parent.key), std::move(value));
+        } else {
+            parent.array.get_ref<Json::array_t&>().push_back(std::move(value));
+        }
+        return true;
+    }
+
+    /// A key given more than once keeps its first place and takes its last value.
+    Json CloseObject() {
+        auto members = std::move(open_.back().members);
+        open_.pop_back();
+        order_.resize(members.size());
+        std::iota(order_.begin(), order_.end(), std::size_t{0});
+        std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return std::string_view(members[i].first); });
+        std::vector<bool> dropped(members.size());
+        for (std::size_t first = 0, last = 0; first < order_.size(); first = last) {
+            for (last = first + 1; last < order_.size() && members[order_[last]].first == members[order_[first]].first;
+                 ++last) {
+                dropped[order_[last]] = true;
+            }
+            if (last - first > 1) members[order_[first]].second = std::move(members[order_[last - 1]].second);
+        }
+
+        Json object = Json::object();
+        auto& kept = object.get_ref<Json::object_t&>();
+        kept.reserve(members.size() - static_cast<std::size_t>(std::ranges::count(dropped, true)));
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (!dropped[i]) kept.emplace_back(std::move(members[i].first), std::move(members[i].second));
+        }
+        return object;
+    }
+
+    Json& root_;
+    std::vector<Open> open_;
+    std::vector<std::size_t> order_;
 };
 
 Json ParseText(std::string_view text) {
     Json json;
-    DepthLimitedBuilder builder(json);
+    DocumentBuilder builder(json);
     try {
         Json::sax_parse(text, &builder);
     } catch (const Json::exception& error) {

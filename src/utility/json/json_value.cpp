@@ -63,6 +63,16 @@ void JsonDetail::MakeObject(Json& token) {
     token = Json::object();
 }
 
+void JsonDetail::MakeObject(Json& token, std::size_t count) {
+    token = Json::object();
+    // Growing an ordered object copies its values, trees and all.
+    token.get_ref<Json::object_t&>().reserve(count);
+}
+
+Json& JsonDetail::AddMember(Json& object, std::string_view key) {
+    return object.get_ref<Json::object_t&>().emplace_back(std::string(key), nullptr).second;
+}
+
 Json& JsonDetail::AddItem(Json& array) {
     return array.emplace_back();
 }
