@@ -1,5 +1,7 @@
 #include "game/world/world.h"
 
+#include <unordered_set>
+
 #include "engine/audio/audio_clip.h"
 #include "game/flagger/flagger.h"
 #include "game/main/game.h"
@@ -134,17 +136,22 @@ void World::LoadEntities(std::span<const EntityData> records) {
         repairs.Note(fmt::format("lastId {} is below the stored id {}", std::exchange(lastId, record.id), record.id));
     }
 
+    // Those who follow the list hear of it once, and not once for each entity, which would cost the square of them.
+    const auto held = entities.Hold();
     for (const auto& entity : entities) entity->context().Dispose();
     entities.Clear();
+    std::unordered_set<int> ids;
     for (const EntityData& record : records) {
         const EntityEntry* entry = game_->config().GetEntityKey(record.key);
         if (!entry) {
             repairs.Note("there is no kind of entity '" + record.key + "'");
             continue;
         }
-        const bool idIsGood = record.id >= 1 && record.id <= kHighestId && !GetEntity(record.id);
+        const bool idIsGood = record.id >= 1 && record.id <= kHighestId && ids.insert(record.id).second;
         if (!idIsGood) repairs.Note(fmt::format("'{}' cannot have the id {}", record.key, record.id));
-        AddEntity(entry->config(), idIsGood ? record.id : ++lastId).LoadData(record);
+        const int id = idIsGood ? record.id : ++lastId;
+        ids.insert(id);
+        AddEntity(entry->config(), id).LoadData(record);
     }
     // Whether each one is activated is known only now.
     entities.Changed();
@@ -168,6 +175,7 @@ void World::DropExtraTeaMachines() {
 }
 
 void World::LoadTeas(const WorldData& data) {
+    const auto held = teas.Hold();
     for (const auto& tea : teas) tea->context().Dispose();
     teas.Clear();
     for (const TeaData& record : data.teas) {
