@@ -1,7 +1,10 @@
 #include "utility/json/json_data.h"
 
-#include <algorithm>
-#include <numeric>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -14,9 +17,10 @@ namespace {
 constexpr std::size_t kDeepestNesting = 64;
 constexpr int kIndent = 2;
 
-/// Builds the document from the parser's events, counting how deeply it nests. An object's members are gathered in a
-/// list and moved into it once it closes: the library's own builder looks each key up in the members so far, which
-/// costs the square of their number, and growing an ordered object copies its values, trees and all.
+/// Builds the document from the parser's events, counting how deeply it nests. The members of the open objects are
+/// gathered in one list, and each object takes its own once it closes: the library's own builder looks each key up in
+/// the members so far, which costs the square of their number, and growing an ordered object copies its values, trees
+/// and all.
 class DocumentBuilder {
 public:
     explicit DocumentBuilder(Json& root) : root_(root) {}
@@ -31,7 +35,8 @@ public:
 
     bool start_object(std::size_t) { return Enter(true); }
     bool key(Json::string_t& key) {
-        open_.back().key = std::move(key);
+        open_.back().pending = members_.size();
+        members_.emplace_back(std::move(key), nullptr);
         return true;
     }
     bool end_object() { return Put(CloseObject()); }
@@ -49,17 +54,20 @@ public:
     }
 
 private:
+    using Members = std::vector<std::pair<std::string, Json>>;
+
     struct Open {
         bool object = false;
         Json array;
-        std::vector<std::pair<std::string, Json>> members;
-        std::string key;
+        std::size_t firstMember = 0;  ///< Of an object, in `members_`.
+        std::size_t pending = 0;      ///< The member whose key came last.
     };
 
     bool Enter(bool object) {
         if (open_.size() >= kDeepestNesting) throw JsonError("the JSON is nested too deeply");
         Open& open = open_.emplace_back();
         open.object = object;
+        open.firstMember = members_.size();
         if (!object) open.array = Json::array();
         return true;
     }
@@ -68,7 +76,7 @@ private:
         if (open_.empty()) {
             root_ = std::move(value);
         } else if (Open& parent = open_.back(); parent.object) {
-            parent.members.emplace_back(std::move(parent.key), std::move(value));
+            members_[parent.pending].second = std::move(value);
         } else {
             parent.array.get_ref<Json::array_t&>().push_back(std::move(value));
         }
@@ -77,32 +85,70 @@ private:
 
     /// A key given more than once keeps its first place and takes its last value.
     Json CloseObject() {
-        auto members = std::move(open_.back().members);
+        const auto first = members_.begin() + static_cast<std::ptrdiff_t>(open_.back().firstMember);
         open_.pop_back();
-        order_.resize(members.size());
-        std::iota(order_.begin(), order_.end(), std::size_t{0});
-        std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return std::string_view(members[i].first); });
-        std::vector<bool> dropped(members.size());
-        for (std::size_t first = 0, last = 0; first < order_.size(); first = last) {
-            for (last = first + 1; last < order_.size() && members[order_[last]].first == members[order_[first]].first;
-                 ++last) {
-                dropped[order_[last]] = true;
-            }
-            if (last - first > 1) members[order_[first]].second = std::move(members[order_[last - 1]].second);
-        }
+        const std::span members(first, members_.end());
+        const std::size_t kept = DropRepeatedKeys(members);
 
         Json object = Json::object();
-        auto& kept = object.get_ref<Json::object_t&>();
-        kept.reserve(members.size() - static_cast<std::size_t>(std::ranges::count(dropped, true)));
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            if (!dropped[i]) kept.emplace_back(std::move(members[i].first), std::move(members[i].second));
+        auto& map = object.get_ref<Json::object_t&>();
+        map.reserve(kept);
+        for (auto& [key, value] : members) {
+            if (!value.is_discarded()) map.emplace_back(std::move(key), std::move(value));
         }
+        members_.erase(first, members_.end());
         return object;
+    }
+
+    /// Moves the last value of each repeated key to its first place, and marks the others discarded, which a parsed
+    /// value never is. Answers how many are left. A few keys are compared with each other; more are found in a table
+    /// of their hashes.
+    std::size_t DropRepeatedKeys(std::span<Members::value_type> members) {
+        constexpr std::size_t kFewKeys = 8;
+        std::size_t dropped = 0;
+        const auto repeat = [&](std::size_t first, std::size_t later) {
+            members[first].second = std::move(members[later].second);
+            members[later].second = Json(Json::value_t::discarded);
+            ++dropped;
+        };
+        if (members.size() <= kFewKeys) {
+            for (std::size_t later = 1; later < members.size(); ++later) {
+                for (std::size_t first = 0; first < later; ++first) {
+                    if (members[first].first != members[later].first || members[first].second.is_discarded()) continue;
+                    repeat(first, later);
+                    break;
+                }
+            }
+            return members.size() - dropped;
+        }
+
+        // Each slot holds the place of a key and a few bits of its hash, which settle most comparisons by themselves.
+        const std::size_t mask = std::bit_ceil(members.size() * 2) - 1;
+        constexpr std::uint64_t kEmpty = std::numeric_limits<std::uint64_t>::max();
+        table_.assign(mask + 1, kEmpty);
+        for (std::size_t later = 0; later < members.size(); ++later) {
+            const std::string& key = members[later].first;
+            const std::size_t hash = std::hash<std::string_view>{}(key);
+            const std::uint64_t entry = (static_cast<std::uint64_t>(hash >> 32) << 32) | later;
+            for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+                if (table_[slot] == kEmpty) {
+                    table_[slot] = entry;
+                    break;
+                }
+                const std::size_t first = table_[slot] & 0xffff'ffff;
+                if ((table_[slot] >> 32) == (entry >> 32) && members[first].first == key) {
+                    repeat(first, later);
+                    break;
+                }
+            }
+        }
+        return members.size() - dropped;
     }
 
     Json& root_;
     std::vector<Open> open_;
-    std::vector<std::size_t> order_;
+    Members members_;
+    std::vector<std::uint64_t> table_;
 };
 
 Json ParseText(std::string_view text) {
@@ -157,6 +203,10 @@ void JsonDataMember::SetValue(Engine::Instance target, const Json& token, JsonRe
 JsonData::JsonData() : json_(std::make_shared<Json>(Json::object())) {}
 
 JsonData::JsonData(const Json& json) : json_(std::make_shared<Json>(json.is_null() ? Json::object() : json)) {
+    ExpectObject(*json_);
+}
+
+JsonData::JsonData(Json&& json) : json_(std::make_shared<Json>(json.is_null() ? Json::object() : std::move(json))) {
     ExpectObject(*json_);
 }
 
@@ -222,8 +272,9 @@ void WriteJson(Json& token, const JsonData& data) {
     token = data.json();
 }
 
-void ReadJson(const Json& token, JsonData& data, JsonReader&) {
-    data = JsonData(token);
+void ReadJson(const Json& token, JsonData& data, JsonReader& reader) {
+    if (!token.is_null()) ExpectObject(token);
+    data = JsonData(reader.Take(token));
 }
 
 void JsonDetail::WriteRecord(Json& token, const Engine::TypeInfo& type, Engine::Instance record) {
@@ -256,8 +307,9 @@ std::string JsonDetail::WriteText(Engine::FunctionRef<void(Json&)> write, Format
 bool JsonDetail::ReadText(std::string_view text, std::vector<std::string>& skipped,
                           Engine::FunctionRef<void(const Json&, JsonReader&)> read) {
     try {
-        JsonReader reader(skipped);
-        read(ParseText(text), reader);
+        JsonReader reader(skipped, JsonReader::Document::Own);
+        Json document = ParseText(text);
+        read(document, reader);
         return true;
     } catch (const JsonError& error) {
         Platform::Log::Info("{}", error.what());

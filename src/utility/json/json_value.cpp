@@ -51,6 +51,11 @@ bool JsonReader::Attempt(std::string_view key, Engine::FunctionRef<void()> read)
     return succeeded;
 }
 
+Json JsonReader::Take(const Json& token) const {
+    // Only a document that is not const is read as its own.
+    return document_ == Document::Own ? std::move(const_cast<Json&>(token)) : token;
+}
+
 bool JsonDetail::IsNull(const Json& token) {
     return token.is_null();
 }
@@ -147,9 +152,9 @@ void ReadJson(const Json& token, float& value, JsonReader&) {
     value = token.get<float>();
 }
 
-void ReadJson(const Json& token, std::string& value, JsonReader&) {
+void ReadJson(const Json& token, std::string& value, JsonReader& reader) {
     Expect(token.is_string(), "a text", token);
-    value = token.get<std::string>();
+    value = std::move(reader.Take(token).get_ref<std::string&>());
 }
 
 void ReadJson(const Json& token, DateTime& value, JsonReader&) {

@@ -27,14 +27,21 @@ public:
 /// Decides what a bad member or item does to a reading: it throws or, given a list, is skipped and noted there.
 class JsonReader {
 public:
+    /// The document read from is a reading's own and may be taken apart: `Take` then moves out of it.
+    enum class Document { Shared, Own };
+
     JsonReader() = default;
-    explicit JsonReader(std::vector<std::string>& skipped) : skipped_(&skipped) {}
+    explicit JsonReader(std::vector<std::string>& skipped, Document document = Document::Shared)
+        : skipped_(&skipped), document_(document) {}
 
     /// False when it was skipped.
     bool Attempt(std::string_view key, Engine::FunctionRef<void()> read);
+    /// A token of the document, read once, as something to move from where the document allows it; a copy elsewhere.
+    Json Take(const Json& token) const;
 
 private:
     std::vector<std::string>* skipped_ = nullptr;
+    Document document_ = Document::Shared;
     std::string path_;
 };
 
