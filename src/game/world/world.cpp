@@ -131,9 +131,13 @@ void World::LoadData(const WorldData& data) {
 
 void World::LoadEntities(std::span<const EntityData> records) {
     SaveRepairs& repairs = SaveRepairs::Of(context());
+    // Noted once, for the highest, rather than once for each id above it.
+    int highest = lastId;
     for (const EntityData& record : records) {
-        if (record.id <= lastId || record.id > kHighestId) continue;
-        repairs.Note(fmt::format("lastId {} is below the stored id {}", std::exchange(lastId, record.id), record.id));
+        if (record.id <= kHighestId) highest = std::max(highest, record.id);
+    }
+    if (highest > lastId) {
+        repairs.Note(fmt::format("lastId {} is below the stored id {}", std::exchange(lastId, highest), highest));
     }
 
     // Those who follow the list hear of it once, and not once for each entity, which would cost the square of them.

@@ -55,9 +55,13 @@ TEST_F(WorldTest, ManyBuildingsLoadAndASurplusOfCupsSellsWithOneChangeOfEachList
     int changes = 0;
     const auto counted = [&changes] { ++changes; };
     const Subscription entities = world().entities.onChanged.Subscribe(counted);
+    const std::vector<std::string>& notes = SaveRepairs::Of(world().context()).notes;
+    const std::size_t notedBefore = notes.size();
     world().LoadData(data);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(world().GetStoredBuildees().size(), kStored);
+    EXPECT_THAT(std::vector(notes.begin() + static_cast<std::ptrdiff_t>(notedBefore), notes.end()),
+                ElementsAre(fmt::format("lastId {} is below the stored id {}", data.lastId, data.lastId + kStored)));
 
     const auto cup = [&] { return world().GetTeaCreators().front()->CreateTea(); };
     for (int i = 0; i < kStored; ++i) world().teas.Add(cup());
