@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <limits>
@@ -25,20 +26,47 @@ constexpr int kHostileAnswers = 6;
 constexpr auto kLongestWait = 30s;
 constexpr std::size_t kSaveSize = 2'000'000;
 constexpr int kRepeats = 30;
+constexpr int kKeysInANote = 120'000;
 
-/// The three time services on loopback. Once hostile, each answers with as many empty objects as an answer may hold.
+/// What a hostile time service answers: as many empty objects, or as many keys in one object, as an answer may hold.
+enum class Hostility { None, EmptyObjects, Keys };
+
+/// Keys as short as they can be, so that the most fit.
+std::string Base36(int number) {
+    constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[number % kDigits.size()]);
+        number /= static_cast<int>(kDigits.size());
+    } while (number > 0);
+    return digits;
+}
+
+std::string LargestAnswer(Hostility hostility) {
+    const std::size_t largest = Platform::HttpLimits{}.largestBody;
+    std::string answer(1, hostility == Hostility::Keys ? '{' : '[');
+    for (int key = 0; answer.size() + 16 < largest; ++key) {
+        answer += hostility == Hostility::Keys ? fmt::format(R"("{}":0,)", Base36(key)) : "{},";
+    }
+    answer.back() = hostility == Hostility::Keys ? '}' : ']';
+    return answer;
+}
+
+std::ptrdiff_t KeysIn(const std::string& answer) {
+    return std::ranges::count(answer, ':');
+}
+
+/// The three time services on loopback.
 class HostileTimeServer {
 public:
     HostileTimeServer() {
-        std::string objects = "[";
-        while (objects.size() + 4 < Platform::HttpLimits{}.largestBody) objects += "{},";
-        objects.back() = ']';
-        server_.Get(".*", [this, objects](const httplib::Request&, httplib::Response& response) {
-            if (!hostile) {
+        server_.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
+            const Hostility now = hostility;
+            if (now == Hostility::None) {
                 response.body = R"({"dateTime": "2030-05-21T09:00:00Z", "utc_datetime": "2030-05-21T09:00:00Z"})";
                 return;
             }
-            response.body = objects;
+            response.body = answers_[static_cast<int>(now)];
             ++answers;
         });
         url = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
@@ -50,10 +78,12 @@ public:
     ~HostileTimeServer() { server_.stop(); }
 
     std::string url;
-    std::atomic<bool> hostile = false;
+    std::atomic<Hostility> hostility = Hostility::None;
     std::atomic<int> answers = 0;
 
 private:
+    const std::array<std::string, 3> answers_{"", LargestAnswer(Hostility::EmptyObjects),
+                                              LargestAnswer(Hostility::Keys)};
     httplib::Server server_;
     std::jthread thread_;
 };
@@ -73,13 +103,22 @@ void MeasureTimeAnswers(Figures& figures) {
     const double ordinary = WorstFrame(garden, [&] { return frames++ < kOrdinaryFrames; });
     figures.push_back({fmt::format("ordinary frame, worst of {}, ms", kOrdinaryFrames), ordinary});
 
-    server.hostile = true;
-    garden.Leave(1);
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
-    const double worst = WorstFrame(
-        garden, [&] { return server.answers < kHostileAnswers && std::chrono::steady_clock::now() < giveUp; });
-    figures.push_back({"worst frame while 64 KB time answers arrive, ms", worst, 16});
-    figures.push_back({"such answers read", static_cast<double>(server.answers)});
+    const std::pair<Hostility, std::string> kinds[] = {
+        {Hostility::EmptyObjects, "empty objects"},
+        {Hostility::Keys, fmt::format("keys, {} in one object", KeysIn(LargestAnswer(Hostility::Keys)))},
+    };
+    for (const auto& [hostility, what] : kinds) {
+        server.answers = 0;
+        server.hostility = hostility;
+        garden.Leave(1);
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+        const double worst = WorstFrame(
+            garden, [&] { return server.answers < kHostileAnswers && std::chrono::steady_clock::now() < giveUp; });
+        figures.push_back({fmt::format("worst frame while 64 KB time answers of {} arrive, ms", what), worst, 16});
+        figures.push_back({"such answers read", static_cast<double>(server.answers)});
+        server.hostility = Hostility::None;
+        garden.Wait(1);
+    }
 }
 
 double Quickest(Engine::FunctionRef<void()> work) {
@@ -109,6 +148,29 @@ std::string LargeSave(const std::string& save) {
     return document.dump();
 }
 
+/// The garden's save with a note in its first building's data, which the game keeps as it is: one object of many keys,
+/// or a single text of the same length.
+std::pair<std::string, std::string> SavesWithANote(const std::string& save) {
+    std::string keys = "{";
+    for (int key = 0; key < kKeysInANote; ++key) keys += fmt::format(R"("k{}":0,)", key);
+    keys.back() = '}';
+    auto document = nlohmann::ordered_json::parse(save);
+    auto& note = document["worlds"].begin().value()["entities"][0]["data"]["note"];
+    note = "";
+    const std::string text = document.dump();
+    const std::size_t at = text.find(R"("note":"")") + std::string_view(R"("note":)").size();
+    std::string keyed = text;
+    keyed.replace(at, 2, keys);
+    std::string single = text;
+    single.replace(at, 2, '"' + std::string(keys.size() - 2, 'k') + '"');
+    return {keyed, single};
+}
+
+double QuickestRead(const std::string& save) {
+    std::vector<std::string> skipped;
+    return Quickest([&] { Extensions::TryFromJson<GameData>(save, skipped); });
+}
+
 void MeasureSaveReading(Figures& figures) {
     Garden garden;
     garden.Fill();
@@ -117,10 +179,18 @@ void MeasureSaveReading(Figures& figures) {
     const std::string large = LargeSave(save);
     figures.push_back(
         {fmt::format("parse a full garden's save of {} KB, ms", save.size() / 1000), QuickestParse(save)});
-    figures.push_back({fmt::format("parse a save of {} KB, ms", large.size() / 1000), QuickestParse(large), 50});
-    std::vector<std::string> skipped;
-    figures.push_back({"read that save into the game's records, ms",
-                       Quickest([&] { Extensions::TryFromJson<GameData>(large, skipped); })});
+    figures.push_back({fmt::format("parse a save of {} KB, ms", large.size() / 1000), QuickestParse(large)});
+    figures.push_back({"read that save into the game's records, ms", QuickestRead(large), 50});
+
+    const auto [keyed, single] = SavesWithANote(save);
+    const double keyedRead = QuickestRead(keyed);
+    const double singleRead = QuickestRead(single);
+    figures.push_back(
+        {fmt::format("read a save of {} KB with {} keys in one object, ms", keyed.size() / 1000, kKeysInANote),
+         keyedRead});
+    figures.push_back(
+        {fmt::format("read a save of {} KB with a single text in their place, ms", single.size() / 1000), singleRead});
+    figures.push_back({"the first against the second, times", keyedRead / singleRead, 1.5});
 }
 
 }  // namespace

@@ -37,12 +37,41 @@ public:
     StateBase& operator=(const StateBase&) = delete;
     virtual ~StateBase() = default;
 
+    /// Keeps back the notifications of a state while it lives, and then gives one if there was any: for a change made
+    /// of many steps, whose listeners need see only the end.
+    class [[nodiscard]] Held {
+    public:
+        explicit Held(StateBase& state) : state_(state), outer_(std::exchange(state.held_, true)) {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() {
+            state_.held_ = outer_;
+            if (!outer_ && std::exchange(state_.missed_, false)) state_.onChanged.Raise();
+        }
+
+    private:
+        StateBase& state_;
+        bool outer_;
+    };
+
     /// Notifies the listeners; for an owner that changed the held value in place.
-    virtual void Changed() { onChanged.Raise(); }
+    virtual void Changed() {
+        if (held_) {
+            missed_ = true;
+            return;
+        }
+        onChanged.Raise();
+    }
     /// `void` for a selector.
     virtual const std::type_info& GetDeclaredType() const { return typeid(void); }
 
+    Held Hold() { return Held(*this); }
+
     mutable Engine::Event<> onChanged;
+
+private:
+    bool held_ = false;
+    bool missed_ = false;
 };
 
 /// Values that are compared by identity: raw, shared and weak links to an object.

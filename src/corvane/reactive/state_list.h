@@ -78,9 +78,18 @@ public:
         index < 0 ? Changed() : RemoveAt(index);
     }
 
-    void RemoveAt(int index) {
-        [[maybe_unused]] const T removed = std::move(this->value_.at(index));
-        this->value_.erase(this->value_.begin() + index);
+    void RemoveAt(int index) { RemoveRange(index, 1); }
+
+    /// The `count` items from `index` on, with one notification.
+    void RemoveRange(int index, int count) {
+        if (index < 0 || count < 0 || count > Count() - index) {
+            throw std::out_of_range("Items were removed outside a list");
+        }
+        const auto first = this->value_.begin() + index;
+        // They last until the listeners have run, since they may still be showing them.
+        [[maybe_unused]] const std::vector<T> removed(std::make_move_iterator(first),
+                                                      std::make_move_iterator(first + count));
+        this->value_.erase(first, first + count);
         Changed();
     }
 

@@ -95,11 +95,13 @@ std::shared_ptr<FlaggerStateViewable> HomePage::BadgeOf(std::string_view path) c
 }
 
 HomePage::Cups HomePage::MatchCups() const {
-    const Cups& before = teas.selectorValue();
+    std::unordered_map<const Tea*, std::shared_ptr<TeaItemViewable>> before;
+    for (const auto& cup : teas.selectorValue()) before.emplace(cup->tea.get(), cup);
     Cups cups;
+    cups.reserve(world->teas.Count());
     for (const auto& tea : world->teas) {
-        const auto known = std::ranges::find(before, tea, &TeaItemViewable::tea);
-        cups.push_back(known != before.end() ? *known : std::make_shared<TeaItemViewable>(context(), tea));
+        const auto known = before.find(tea.get());
+        cups.push_back(known != before.end() ? known->second : std::make_shared<TeaItemViewable>(context(), tea));
     }
     return cups;
 }
@@ -185,6 +187,7 @@ void HomePageView::OnHostFirstFrame() {
 }
 
 void HomePageView::OnViewOpen() {
+    cups_.reset();
     WhileOpen(viewable().onCreateTea.Subscribe(
         [this](const CreateTeaSignal& signal) { StartTask(HandleCreateTea(Share(signal.tea))); }));
     WhileOpen(viewable().onSellTea.Subscribe([this](Tea& tea, double price) { HandleSellTea(tea, price); }));
@@ -192,15 +195,20 @@ void HomePageView::OnViewOpen() {
 
 void HomePageView::OnRender() {
     teas.UpdateItems(viewable().teas);
+    cups_.reset();
 }
 
-TeaItemView* HomePageView::CupOf(const Tea& tea) const {
+TeaItemView* HomePageView::CupOf(const Tea& tea) {
     if (!teas.first()) return nullptr;
-    for (const ListLoaderItem& item : teas.first()->items()) {
-        auto* cup = dynamic_cast<TeaItemView*>(item.view());
-        if (cup && cup->viewable().tea.get() == &tea) return cup;
+    // Found once for all the sales before the list is next brought up to date, as many may come at once.
+    if (!cups_) {
+        cups_.emplace();
+        for (const ListLoaderItem& item : teas.first()->items()) {
+            if (auto* cup = dynamic_cast<TeaItemView*>(item.view())) cups_->emplace(cup->viewable().tea.get(), cup);
+        }
     }
-    return nullptr;
+    const auto found = cups_->find(&tea);
+    return found == cups_->end() ? nullptr : found->second;
 }
 
 Task<> HomePageView::HandleCreateTea(std::shared_ptr<Tea> tea) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "corvane/list/list_loader.h"
@@ -91,12 +93,14 @@ private:
     void OnViewOpen() override;
     void OnRender() override;
 
-    TeaItemView* CupOf(const Tea& tea) const;
+    TeaItemView* CupOf(const Tea& tea);
     Task<> HandleCreateTea(std::shared_ptr<Tea> tea);
     /// A sale's amount takes the place of the one still rising, so that two never stand over each other.
     void HandleSellTea(const Tea& tea, double price);
 
     Handle<SellTeaEffect> lastSale_;
+    /// The cup view of each tea that the list shows, until the list is next brought up to date.
+    std::optional<std::unordered_map<const Tea*, TeaItemView*>> cups_;
 };
 
 }  // namespace VSK

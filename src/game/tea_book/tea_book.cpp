@@ -8,6 +8,7 @@
 #include "game/save/keyed_records.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
+#include "utility/extensions.h"
 
 namespace VSK {
 
@@ -48,8 +49,10 @@ void TeaBookItem::OnContext() {
     level_ = CreateThing<Level>(*config().level);
     context().Keep(level_->onLevelUp.Subscribe([this](int) { OnLevelUp(); }));
 
-    const auto makesIt = [this](const auto& entity) { return CheckItem(*entity); };
-    unlocked.Create([&world, makesIt] { return std::ranges::any_of(world.entities, makesIt); }, world.entities);
+    const TeaBook& book = context().Require<TeaBook>();
+    unlocked.Create(
+        [this, &book] { return std::ranges::find(book.madeTeas.value(), &teaKind()) != book.madeTeas.value().end(); },
+        book.madeTeas);
 
     flagger = &world.GetFlaggerSource("tea_book/item_" + config().key());
     const auto refresh = [this, &world] { flagger->Set(unlocked && world.energy >= level_->GetCost()); };
@@ -57,11 +60,6 @@ void TeaBookItem::OnContext() {
     context().Keep(level_->level.onChanged.Subscribe(refresh));
     context().Keep(world.energy.onChanged.Subscribe(refresh));
     refresh();
-}
-
-bool TeaBookItem::CheckItem(const Entity& entity) const {
-    const auto* maker = dynamic_cast<const ITeaCreator*>(&entity);
-    return maker && &maker->teaKind() == &teaKind() && maker->activated();
 }
 
 bool TeaBookItem::TryUpgrade() {
@@ -72,6 +70,21 @@ bool TeaBookItem::TryUpgrade() {
 
 void TeaBookItem::OnLevelUp() {
     AnnounceUpgrade(context(), *this, teaKind().title, context().Require<TeaBook>().config().audioUpgrade);
+}
+
+void TeaBook::OnContext() {
+    const World& world = World::Of(context());
+    madeTeas.Create(
+        [&world] {
+            std::vector<const TeaConfig*> made;
+            for (const auto& entity : world.entities) {
+                const auto* maker = dynamic_cast<const ITeaCreator*>(entity.get());
+                if (maker && maker->activated()) Extensions::AddContains(made, &maker->teaKind());
+            }
+            return made;
+        },
+        world.entities);
+    items = CreateThings<TeaBookItem>(config().items);
 }
 
 TeaBookItem* TeaBook::GetItem(const TeaConfig& tea) const {

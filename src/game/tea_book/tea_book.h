@@ -54,12 +54,10 @@ public:
 class TeaBookItem final : public ThingOf<TeaBookItemConfig>, public IUpgradable, public ISaveable<TeaBookItemData> {
 public:
     FlaggerSource* flagger = nullptr;  ///< On while it is unlocked and the energy for its next level is there.
-    StateSelector<bool> unlocked;      ///< While something in the garden makes this tea.
+    StateSelector<bool> unlocked;      ///< While an activated maker in the garden makes this tea.
 
     const TeaConfig& teaKind() const { return config().tea->config(); }
     double GetMultiplier() const { return price().GetAt(level_->level); }
-    /// Whether it is an activated maker of this tea.
-    bool CheckItem(const Entity& entity) const;
 
     Level& level() const override { return *level_; }
     const NumberFunction& price() const override { return *config().multiplier; }
@@ -79,6 +77,9 @@ private:
 class TeaBook final : public ThingOf<TeaBookConfig>, public ISaveable<TeaBookData> {
 public:
     std::vector<std::shared_ptr<TeaBookItem>> items;
+    /// What the activated makers in the garden make, each kind once: found once for each change of the garden, and
+    /// not once for each entry, since a garden may hold thousands of buildings.
+    StateSelector<std::vector<const TeaConfig*>> madeTeas;
 
     /// Null for a tea that the book does not list.
     TeaBookItem* GetItem(const TeaConfig& tea) const;
@@ -87,7 +88,7 @@ public:
 
     TeaBookData SaveData() const override;
     void LoadData(const TeaBookData& data) override;
-    void OnContext() override { items = CreateThings<TeaBookItem>(config().items); }
+    void OnContext() override;
 };
 
 }  // namespace VSK

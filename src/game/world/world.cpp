@@ -1,6 +1,7 @@
 #include "game/world/world.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/audio_clip.h"
 #include "game/flagger/flagger.h"
@@ -136,22 +137,31 @@ void World::LoadData(const WorldData& data) {
 
 void World::LoadEntities(std::span<const EntityData> records) {
     SaveRepairs& repairs = SaveRepairs::Of(context());
+    // Noted once, for the highest, rather than once for each id above it.
+    int highest = lastId;
     for (const EntityData& record : records) {
-        if (record.id <= lastId || record.id > kHighestId) continue;
-        repairs.Note(fmt::format("lastId {} is below the stored id {}", std::exchange(lastId, record.id), record.id));
+        if (record.id <= kHighestId) highest = std::max(highest, record.id);
+    }
+    if (highest > lastId) {
+        repairs.Note(fmt::format("lastId {} is below the stored id {}", std::exchange(lastId, highest), highest));
     }
 
+    // Those who follow the list hear of it once, and not once for each entity, which would cost the square of them.
+    const auto held = entities.Hold();
     for (const auto& entity : entities) entity->context().Dispose();
     entities.Clear();
+    std::unordered_set<int> ids;
     for (const EntityData& record : records) {
         const EntityEntry* entry = game_->config().GetEntityKey(record.key);
         if (!entry) {
             repairs.Note("there is no kind of entity '" + record.key + "'");
             continue;
         }
-        const bool idIsGood = record.id >= 1 && record.id <= kHighestId && !GetEntity(record.id);
+        const bool idIsGood = record.id >= 1 && record.id <= kHighestId && ids.insert(record.id).second;
         if (!idIsGood) repairs.Note(fmt::format("'{}' cannot have the id {}", record.key, record.id));
-        AddEntity(entry->config(), idIsGood ? record.id : ++lastId).LoadData(record);
+        const int id = idIsGood ? record.id : ++lastId;
+        ids.insert(id);
+        AddEntity(entry->config(), id).LoadData(record);
     }
     // Whether each one is activated is known only now.
     entities.Changed();
@@ -211,6 +221,7 @@ void World::DropExtraOfKindsHeldOnce() {
 }
 
 void World::LoadTeas(const WorldData& data) {
+    const auto held = teas.Hold();
     for (const auto& tea : teas) tea->context().Dispose();
     teas.Clear();
     const int most = config().maxTeas;

@@ -125,13 +125,17 @@ void World::GiveRewardCoin(double amount, std::string_view source) {
 void World::AddTea(const std::shared_ptr<Tea>& tea) {
     teas.Add(tea);
     game_->signalBroker.Call(CreateTeaSignal{.tea = *tea}, this);
-    while (teas.Count() > config().maxTeas) {
-        const std::shared_ptr<Tea> oldest = teas[0];
-        const double paid = oldest->price * kAutoSaleShare;
-        teas.RemoveAt(0);
+    const int surplus = teas.Count() - config().maxTeas;
+    if (surplus <= 0) return;
+    // Taken away together, and paid with one change of the balance, since the surplus may be large.
+    const std::vector<std::shared_ptr<Tea>> oldest(teas.value().begin(), teas.value().begin() + surplus);
+    teas.RemoveRange(0, surplus);
+    const auto held = coins.Hold();
+    for (const std::shared_ptr<Tea>& sold : oldest) {
+        const double paid = sold->price * kAutoSaleShare;
         Earn(coins, paid);
-        game_->signalBroker.Call(AutoSellTeaSignal{.tea = *oldest, .price = paid}, this);
-        oldest->context().Dispose();
+        game_->signalBroker.Call(AutoSellTeaSignal{.tea = *sold, .price = paid}, this);
+        sold->context().Dispose();
     }
 }
 

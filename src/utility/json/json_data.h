@@ -99,6 +99,7 @@ public:
     JsonData();
     /// Null gives an empty object; anything else but an object throws a JsonError.
     explicit JsonData(const Json& json);
+    explicit JsonData(Json&& json);
     /// Throws a JsonError unless the text is a JSON object.
     static JsonData Parse(std::string_view text);
 

@@ -51,6 +51,11 @@ bool JsonReader::Attempt(std::string_view key, Engine::FunctionRef<void()> read)
     return succeeded;
 }
 
+Json JsonReader::Take(const Json& token) const {
+    // Only a document that is not const is read as its own.
+    return document_ == Document::Own ? std::move(const_cast<Json&>(token)) : token;
+}
+
 bool JsonDetail::IsNull(const Json& token) {
     return token.is_null();
 }
@@ -61,6 +66,16 @@ void JsonDetail::MakeArray(Json& token) {
 
 void JsonDetail::MakeObject(Json& token) {
     token = Json::object();
+}
+
+void JsonDetail::MakeObject(Json& token, std::size_t count) {
+    token = Json::object();
+    // Growing an ordered object copies its values, trees and all.
+    token.get_ref<Json::object_t&>().reserve(count);
+}
+
+Json& JsonDetail::AddMember(Json& object, std::string_view key) {
+    return object.get_ref<Json::object_t&>().emplace_back(std::string(key), nullptr).second;
 }
 
 Json& JsonDetail::AddItem(Json& array) {
@@ -137,9 +152,9 @@ void ReadJson(const Json& token, float& value, JsonReader&) {
     value = token.get<float>();
 }
 
-void ReadJson(const Json& token, std::string& value, JsonReader&) {
+void ReadJson(const Json& token, std::string& value, JsonReader& reader) {
     Expect(token.is_string(), "a text", token);
-    value = token.get<std::string>();
+    value = std::move(reader.Take(token).get_ref<std::string&>());
 }
 
 void ReadJson(const Json& token, DateTime& value, JsonReader&) {

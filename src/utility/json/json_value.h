@@ -27,23 +27,32 @@ public:
 /// Decides what a bad member or item does to a reading: it throws or, given a list, is skipped and noted there.
 class JsonReader {
 public:
+    /// The document read from is a reading's own and may be taken apart: `Take` then moves out of it.
+    enum class Document { Shared, Own };
+
     JsonReader() = default;
-    explicit JsonReader(std::vector<std::string>& skipped) : skipped_(&skipped) {}
+    explicit JsonReader(std::vector<std::string>& skipped, Document document = Document::Shared)
+        : skipped_(&skipped), document_(document) {}
 
     /// False when it was skipped.
     bool Attempt(std::string_view key, Engine::FunctionRef<void()> read);
+    /// A token of the document, read once, as something to move from where the document allows it; a copy elsewhere.
+    Json Take(const Json& token) const;
 
 private:
     std::vector<std::string>* skipped_ = nullptr;
+    Document document_ = Document::Shared;
     std::string path_;
 };
 
-/// A JSON object whose values are all of one type, in the order they were added.
+/// A JSON object whose values are all of one type, in the order they were added. Each key is added once, as an object
+/// read from JSON has each once.
 template <class V>
 class JsonMap {
 public:
     using Entry = std::pair<std::string, V>;
 
+    std::size_t size() const { return entries_.size(); }
     void Add(std::string key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
 
     const V* Find(std::string_view key) const {
@@ -66,6 +75,9 @@ void MakeArray(Json& token);
 void MakeObject(Json& token);
 Json& AddItem(Json& array);
 Json& Member(Json& object, std::string_view key);
+/// Makes an object of `count` members, which are then added as new keys without looking for them among the others.
+void MakeObject(Json& token, std::size_t count);
+Json& AddMember(Json& object, std::string_view key);
 void ForEachItem(const Json& array, Engine::FunctionRef<void(std::string_view index, const Json&)> visit);
 void ForEachMember(const Json& object, Engine::FunctionRef<void(std::string_view key, const Json&)> visit);
 void WriteRecord(Json& token, const Engine::TypeInfo& type, Engine::Instance record);
@@ -153,8 +165,8 @@ void ReadJson(const Json& token, std::vector<V>& values, JsonReader& reader) {
 
 template <class V>
 void WriteJson(Json& token, const JsonMap<V>& values) {
-    JsonDetail::MakeObject(token);
-    for (const auto& [key, value] : values) WriteJson(JsonDetail::Member(token, key), value);
+    JsonDetail::MakeObject(token, values.size());
+    for (const auto& [key, value] : values) WriteJson(JsonDetail::AddMember(token, key), value);
 }
 
 template <class V>

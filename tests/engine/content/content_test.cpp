@@ -152,6 +152,16 @@ TEST_F(ContentTest, AMistakeIsReportedWithFileLineAndTheNearestName) {
     EXPECT_EQ(ErrorOf("use: kettle\ncomponents: [{Stove: {kettle: ., flame: Lid}}]"), "");
 }
 
+TEST_F(ContentTest, AliasesThatExpandBeyondWhatAnyFileHoldsAreAMistakeWhereTheyAre) {
+    std::string bomb = "use: kettle\nlevels:\n  - &l0 [a, a, a, a, a, a, a, a, a, a]\n";
+    for (int level = 1; level <= 4; ++level) {
+        bomb += fmt::format("  - &l{} [", level);
+        for (int i = 0; i < 10; ++i) bomb += fmt::format("*l{}, ", level - 1);
+        bomb += "]\n";
+    }
+    EXPECT_THAT(ErrorOf(bomb), testing::ContainsRegex("^templates/sample[0-9]+.yaml:7: the aliases expand into more"));
+}
+
 TEST_F(ContentTest, ATemplateThatUsesItselfIsRefused) {
     EXPECT_THAT(ErrorOf("children: [{use: sample1}]"), testing::HasSubstr("uses itself"));
 }

@@ -6,6 +6,7 @@
 #include "game/plant/plant.h"
 #include "game/rewards/comeback_page.h"
 #include "game/roadmap/roadmap.h"
+#include "game/save/game_data.h"
 #include "game/tea/tea_machine.h"
 #include "game/turbine/turbine.h"
 #include "game/world/area.h"
@@ -40,6 +41,45 @@ TEST_F(WorldTest, SixthCupSellsTheOldestAtHalfPrice) {
     EXPECT_EQ(order, "cccccca");
     EXPECT_EQ(world().teas.Count(), 5);
     EXPECT_EQ(world().coins, 300 + world().teas[0]->price / 2);
+}
+
+TEST_F(WorldTest, ManyBuildingsLoadAndASurplusOfCupsSellsWithOneChangeOfEachList) {
+    constexpr int kStored = 200;
+    WorldData data = world().SaveData();
+    std::vector<std::string> kinds;
+    for (const EntityEntry* entry : game().config().entities) {
+        if (dynamic_cast<const PlantConfig*>(&entry->config())) kinds.push_back(entry->config().key());
+    }
+    ASSERT_GE(kinds.size(), 4u);
+    for (int i = 0; i < kStored; ++i) data.entities.push_back({kinds[i % 4], data.lastId + 1 + i});
+    int changes = 0;
+    const auto counted = [&changes] { ++changes; };
+    const Subscription entities = world().entities.onChanged.Subscribe(counted);
+    const std::vector<std::string>& notes = SaveRepairs::Of(world().context()).notes;
+    const std::size_t notedBefore = notes.size();
+    world().LoadData(data);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(world().GetStoredBuildees().size(), kStored);
+    EXPECT_THAT(std::vector(notes.begin() + static_cast<std::ptrdiff_t>(notedBefore), notes.end()),
+                ElementsAre(fmt::format("lastId {} is below the stored id {}", data.lastId, data.lastId + kStored)));
+
+    const auto cup = [&] { return world().GetTeaCreators().front()->CreateTea(); };
+    for (int i = 0; i < kStored; ++i) world().teas.Add(cup());
+    double paid = 0;
+    int sold = 0;
+    SignalBroker::WithContext(world().context()).Listen<AutoSellTeaSignal>([&](const auto& signal) {
+        paid += signal.price;
+        ++sold;
+    });
+    const double coins = world().coins;
+    changes = 0;
+    const Subscription teas = world().teas.onChanged.Subscribe(counted);
+    const Subscription balance = world().coins.onChanged.Subscribe(counted);
+    world().AddTea(cup());
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(sold, kStored + 1 - world().config().maxTeas);
+    EXPECT_EQ(world().teas.Count(), world().config().maxTeas);
+    EXPECT_DOUBLE_EQ(world().coins, coins + paid);
 }
 
 TEST_F(WorldTest, ACupIsSoldOnceAndLeavesNoScopeBehind) {

@@ -90,13 +90,37 @@ TEST_F(JsonTest, TextIsReadInTimeInProportionToItsLengthAndOnlyToALimitedDepth) 
     for (int i = 0; i < 200'000; ++i) wide += "{},";
     wide.back() = ']';
     wide += '}';
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(JsonData::Parse(wide).Has("cups"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    std::string keyed = "{";
+    for (int i = 0; i < 200'000; ++i) keyed += fmt::format(R"("k{}":{},)", i, i);
+    keyed += R"("cups":1})";
+    for (const std::string& text : {wide, keyed}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(JsonData::Parse(text).Has("cups"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << text.substr(0, 20);
+    }
 
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_NO_THROW(Extensions::Beautify(nested(64)));
     EXPECT_THROW(Extensions::Beautify(nested(65)), JsonError);
+}
+
+TEST_F(JsonTest, KeysKeepTheirOrderAndARepeatedOneTakesItsLastValueInItsFirstPlace) {
+    std::string many = "{";
+    std::string manyKept = "{";
+    for (int i = 40; i > 0; --i) {
+        many += fmt::format(R"("k{}":{},)", i, i);
+        manyKept += fmt::format(R"("k{}":{},)", i, i % 7 == 0 ? -i : i);
+    }
+    for (int i = 7; i <= 40; i += 7) many += fmt::format(R"("k{}":{},)", i, -i);
+    many.back() = manyKept.back() = '}';
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"b":1,"a":2})", R"({"b":1,"a":2})"},
+        {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
+        {R"({"a":{"x":1,"x":[2]},"c":[{"z":0,"y":1,"z":2}],"a":{"w":3}})", R"({"a":{"w":3},"c":[{"z":2,"y":1}]})"},
+        {R"({"":1,"":2,"":3})", R"({"":3})"},
+        {many, manyKept},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(Extensions::ToJson(JsonData::Parse(text)), kept) << text;
 }
 
 TEST_F(JsonTest, NumbersThatJsonLacksAreSavedSoThatTheyLoad) {
