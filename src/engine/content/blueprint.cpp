@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
 
 namespace {
+
+/// Far more objects than any real template makes, once all it uses is folded in: the largest has a few thousand.
+constexpr std::size_t kMostObjects = 100'000;
 
 constexpr std::array<std::string_view, 9> kStructureKeys = {"use",      "name", "abstract", "rect", "components",
                                                             "children", "set",  "remove",   "index"};
@@ -43,7 +48,17 @@ Blueprint Blueprint::From(const DataNode& node, Library library) {
     }
     blueprint.object.origin = blueprint.transform.origin = &node;
     blueprint.Apply(node, library);
+    // What `set` and `children` added below others is counted only now.
+    if (blueprint.Recount() > kMostObjects) {
+        node.Fail(fmt::format("with all that it uses, this makes more than {} objects", kMostObjects));
+    }
     return blueprint;
+}
+
+std::size_t Blueprint::Recount() {
+    objects = 1;
+    for (Blueprint& child : children) objects += child.Recount();
+    return objects;
 }
 
 void Blueprint::Apply(const DataNode& node, Library library) {
@@ -94,7 +109,13 @@ void Blueprint::AddChildren(const DataNode& list, Library library) {
         const DataNode* index = child.Find("index");
         const auto count = static_cast<double>(children.size());
         const auto place = static_cast<std::ptrdiff_t>(index ? Detail::ReadWholeNumber(*index, 0, count) : count);
-        children.insert(children.begin() + place, From(child, library));
+        Blueprint made = From(child, library);
+        // Each child is within the bound, so stopping here keeps at most twice that much in memory.
+        objects += made.objects;
+        if (objects > kMostObjects) {
+            child.Fail(fmt::format("with all that it uses, this makes more than {} objects", kMostObjects));
+        }
+        children.insert(children.begin() + place, std::move(made));
     }
 }
 

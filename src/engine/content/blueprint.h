@@ -31,6 +31,9 @@ struct Blueprint {
     std::vector<Part> components;
     std::vector<Blueprint> children;
     bool hasRect = false;
+    /// In this object's tree, itself included, so that templates that use each other over and over are refused before
+    /// they fill the memory.
+    std::size_t objects = 1;
 
 private:
     void Apply(const DataNode& node, Library library);
@@ -39,6 +42,7 @@ private:
     void SetField(const DataNode& item);
     void RemoveDescendant(const DataNode& path);
     Blueprint& Descendant(std::string_view path, const DataNode& where);
+    std::size_t Recount();
 };
 
 }  // namespace Engine

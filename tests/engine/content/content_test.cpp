@@ -162,6 +162,18 @@ TEST_F(ContentTest, AliasesThatExpandBeyondWhatAnyFileHoldsAreAMistakeWhereTheyA
     EXPECT_THAT(ErrorOf(bomb), testing::ContainsRegex("^templates/sample[0-9]+.yaml:7: the aliases expand into more"));
 }
 
+TEST_F(ContentTest, TemplatesThatUseEachOtherBeyondWhatAnyFileMakesAreAMistakeWhereTheyAre) {
+    // Ten of the one before, six times over: a million objects.
+    stage.content().AddFile("templates/nest/0.yaml", "{}");
+    for (int level = 1; level <= 6; ++level) {
+        std::string children = "children:";
+        for (int i = 0; i < 10; ++i) children += fmt::format("\n  - {{use: nest/{}}}", level - 1);
+        stage.content().AddFile(fmt::format("templates/nest/{}.yaml", level), children);
+    }
+    EXPECT_THAT(ErrorOf("children: [{use: nest/6}]"),
+                testing::ContainsRegex("^templates/nest/5.yaml:[0-9]+: with all that it uses, this makes more than"));
+}
+
 TEST_F(ContentTest, ATemplateThatUsesItselfIsRefused) {
     EXPECT_THAT(ErrorOf("children: [{use: sample1}]"), testing::HasSubstr("uses itself"));
 }

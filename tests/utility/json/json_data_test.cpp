@@ -85,7 +85,8 @@ TEST_F(JsonTest, WhatDoesNotFitIsAnErrorAndLaterMembersStay) {
     EXPECT_EQ(pot.age, 1);
 }
 
-TEST_F(JsonTest, TextIsReadInTimeInProportionToItsLengthAndOnlyToALimitedDepth) {
+// How long such texts take is measured by the bench, beside a text of the same length in one value.
+TEST_F(JsonTest, WideTextIsReadWholeAndOnlyToALimitedDepth) {
     std::string wide = R"({"cups":[)";
     for (int i = 0; i < 200'000; ++i) wide += "{},";
     wide.back() = ']';
@@ -93,11 +94,11 @@ TEST_F(JsonTest, TextIsReadInTimeInProportionToItsLengthAndOnlyToALimitedDepth) 
     std::string keyed = "{";
     for (int i = 0; i < 200'000; ++i) keyed += fmt::format(R"("k{}":{},)", i, i);
     keyed += R"("cups":1})";
-    for (const std::string& text : {wide, keyed}) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(JsonData::Parse(text).Has("cups"));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << text.substr(0, 20);
-    }
+    EXPECT_EQ(JsonData::Parse(wide).json().at("cups").size(), 200'000);
+    const JsonData keys = JsonData::Parse(keyed);
+    EXPECT_EQ(keys.json().size(), 200'001);
+    EXPECT_EQ(keys.Read<int>("k199999"), 199'999);
+    EXPECT_EQ(keys.Read<int>("cups"), 1);
 
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_NO_THROW(Extensions::Beautify(nested(64)));
