@@ -91,7 +91,14 @@ void Follower::ReadStep() {
     EXPECT_GT(OrderOf(target), player_.Find("HasScenario").GetComponent<Canvas>()->sortingOrder()) << message;
     EXPECT_LT(glm::distance(player_.PlaceOf("ScenarioPointer"), player_.PlaceOf(target.point->object())), 2) << message;
     Note(message, step.object(), target.object());
-    player_.Tap("ScenarioStep/Next");
+    const ScenarioPlayer& guide = *GameOf(player_).scenarioPlayer;
+    const auto current = [&guide]() -> const ScenarioStep* {
+        const auto& scenario = guide.scenario.value();
+        return scenario ? scenario->currentStep.value() : nullptr;
+    };
+    const ScenarioStep* shown = current();
+    player_.TapAt(player_.PlaceOf("ScenarioStep/Next"));
+    ExpectDone(message, [&] { return current() != shown; });
 }
 
 void Follower::FollowHint() {
@@ -104,7 +111,20 @@ void Follower::FollowHint() {
         return player_.DragAt(middle, middle + glm::clamp(middle - tip, -middle * 0.8f, middle * 0.8f));
     }
     Note(hint.message->text(), hint.pointer->object(), hint.currentTarget->object());
+    const CueletStep* step = hint.currentStep;
+    const CueletTarget* target = hint.currentTarget.get();
     player_.TapAt(tip);
+    ExpectDone(hint.message->text(), [&] { return hint.currentStep != step || hint.currentTarget.get() != target; });
+}
+
+void Follower::ExpectDone(const std::string& message, const std::function<bool()>& done) {
+    constexpr double kLongestSeconds = 1;
+    try {
+        player_.WaitUntil(done, kLongestSeconds);
+    } catch (const Player::Stuck&) {
+        player_.Screenshot(screenshotFolder_ + "/not_done");
+        throw Player::Stuck(fmt::format("A tap where the guide points does not get on from \"{}\"", message));
+    }
 }
 
 void Follower::LeavePage() {

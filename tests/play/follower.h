@@ -22,6 +22,8 @@ private:
     void Act();
     void ReadStep();
     void FollowHint();
+    /// After a tap where the finger of a hint or the next button of a step is: the step must be done within a moment.
+    void ExpectDone(const std::string& message, const std::function<bool()>& done);
     void LeavePage();
     void SellOrWait();
     void Note(const std::string& message, Engine::SceneObject& overlay, const Engine::SceneObject& target);
