@@ -48,7 +48,7 @@ TEST_F(ProgramTest, AnInterruptAtTheFirstMomentIsAnOrderlyQuitEvenWhereTheParent
 
 TEST_F(ProgramTest, TheFirstCupIsSoldWithTheMouseAndIsInTheSaveAfterTheQuit) {
     constexpr Engine::Vec2 kSkip{230, 455};
-    constexpr Engine::Vec2 kNextButtons[]{{216, 77}, {216, 175}, {216, 307}};
+    constexpr Engine::Vec2 kNextButtons[]{{216, 140}, {216, 175}, {216, 307}};
     constexpr Engine::Vec2 kFirstCup{24, 82};
     const auto coins = [&] { return StoredGame()["worlds"]["garden"]["coins"].get<double>(); };
     const auto isSet = [&](const char* tutorial, const char* flag) {

@@ -158,6 +158,25 @@ TEST_F(AudioDeviceTest, ATuneFadesInAndGlidesWhenItsVolumeChangesOrItStops) {
     EXPECT_TRUE(std::all_of(samples.end() - 4410, samples.end(), [](float sample) { return sample == 0; }));
 }
 
+TEST_F(AudioDeviceTest, PausingResumingAndClosingFadeRatherThanClick) {
+    // A sound kept decoded and a streamed one.
+    for (const auto& tone : {Tone(), Tone(61, 25)}) {
+        auto device = Open();
+        device->Play(tone, 1, true);
+        for (const double heard : {0.31, 0.57}) {
+            WaitForMore(heard);
+            device->SetPaused(true);
+            WaitForMore(0.1);
+            device->SetPaused(false);
+        }
+        WaitForMore(0.23);
+        device.reset();
+        EXPECT_LT(LargestStep(), 0.5f * 0.08f) << tone;
+        const std::vector<float> samples = Recorded();
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](float sample) { return sample > 0.4f; })) << tone;
+    }
+}
+
 TEST_F(AudioDeviceTest, UnreadableFileIsReportedOnce) {
     const auto device = Open();
     EXPECT_FALSE(device->IsPlaying(device->Play("missing.ogg", 1, false)));

@@ -1,10 +1,16 @@
+#include <set>
+
 #include "game/chest/treasure_chest.h"
 #include "game/dialogs/confirmation_page.h"
 #include "game/honey/honey.h"
 #include "game/lab/lab.h"
+#include "game/lab/lab_page.h"
+#include "game/main/game_viewable.h"
 #include "game/rating/rating_us.h"
 #include "game/roadmap/roadmap.h"
+#include "game/tea_book/tea_book_page.h"
 #include "tests/play/garden.h"
+#include "tests/play/sight.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
 
@@ -118,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DialogScreens,
                          testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(411, 960)},
                                          std::pair{"3x4", Vec2i(720, 960)}),
                          [](const auto& shape) { return shape.param.first; });
+
+/// The three cards of a page that explains in steps go round one place each; a card that comes to its place lands on
+/// the one that is leaving it, and must never be seen under it.
+TEST(InfoSteps, ACardThatComesToItsPlaceIsNeverUnderTheOneLeavingIt) {
+    Player player;
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<Page>()>>> pages{
+        {"LabInfoPage", [] { return std::make_shared<LabInfoPage>(); }},
+        {"TeaBookInfoPage", [] { return std::make_shared<TeaBookInfoPage>(); }},
+    };
+    for (const auto& [name, make] : pages) {
+        GameOf(player).viewable->navigatorContext().PushDialog(make());
+        player.WaitFrames();
+        std::vector<SceneObject*> cards;
+        for (const char* card : {"Step1", "Step2", "Step3"})
+            cards.push_back(&player.Find(fmt::format("{}/{}", name, card)));
+        std::set<std::string> covered;
+        for (int frame = 0; frame < 150; ++frame) {
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const SceneObject& landing = *cards[i];
+                const SceneObject& leaving = *cards[(i + 1) % cards.size()];
+                if (leaving.siblingIndex() < landing.siblingIndex()) continue;
+                if (!Sight::BoundsOf(leaving).Overlaps(Sight::BoundsOf(*landing.Find("Picture")))) continue;
+                if (covered.empty()) player.Screenshot(fmt::format("dialogs/{}_covered", name));
+                covered.insert(fmt::format("{} over {}", leaving.name, landing.name));
+            }
+            if (frame == 70) player.Screenshot(fmt::format("dialogs/{}_swinging", name));
+            player.WaitFrames();
+        }
+        EXPECT_THAT(covered, testing::IsEmpty()) << name;
+        player.Screenshot(fmt::format("dialogs/{}_steps", name));
+        CloseDialogs(player);
+    }
+}
 
 }  // namespace
 }  // namespace VSK

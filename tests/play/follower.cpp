@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_system.h"
 #include "game/cuelet/cuelet_target.h"
@@ -42,6 +44,12 @@ int OrderOf(const ScenarioTarget& target) {
 /// The widget that a target lies on, or a building's tap area.
 const SceneObject& BodyOf(const SceneObject& target) {
     return target.rect() && target.rect()->size() != Vec2(0) ? target : *target.parent();
+}
+
+Vec2 WorldMiddleOf(const SceneObject& object) {
+    if (object.rect()) return object.rect()->WorldBounds().Center();
+    if (const auto* collider = object.GetComponentInChildren<Collider>()) return collider->WorldBounds().Center();
+    return Vec2(object.transform().position());
 }
 
 bool IsOutOfReach(const CueletTarget& target) {
@@ -91,7 +99,15 @@ void Follower::ReadStep() {
     EXPECT_GT(OrderOf(target), player_.Find("HasScenario").GetComponent<Canvas>()->sortingOrder()) << message;
     EXPECT_LT(glm::distance(player_.PlaceOf("ScenarioPointer"), player_.PlaceOf(target.point->object())), 2) << message;
     Note(message, step.object(), target.object());
-    player_.Tap("ScenarioStep/Next");
+    ExpectClearPointing(message, *step.object().Find("Finger"), target.object(), step.object().Find("Next"));
+    const ScenarioPlayer& guide = *GameOf(player_).scenarioPlayer;
+    const auto current = [&guide]() -> const ScenarioStep* {
+        const auto& scenario = guide.scenario.value();
+        return scenario ? scenario->currentStep.value() : nullptr;
+    };
+    const ScenarioStep* shown = current();
+    player_.TapAt(player_.PlaceOf("ScenarioStep/Next"));
+    ExpectDone(message, [&] { return current() != shown; });
 }
 
 void Follower::FollowHint() {
@@ -104,7 +120,39 @@ void Follower::FollowHint() {
         return player_.DragAt(middle, middle + glm::clamp(middle - tip, -middle * 0.8f, middle * 0.8f));
     }
     Note(hint.message->text(), hint.pointer->object(), hint.currentTarget->object());
+    ExpectClearPointing(hint.message->text(), *hint.pointer->object().Find("Finger"), hint.currentTarget->object(),
+                        nullptr);
+    const CueletStep* step = hint.currentStep;
+    const CueletTarget* target = hint.currentTarget.get();
     player_.TapAt(tip);
+    ExpectDone(hint.message->text(), [&] { return hint.currentStep != step || hint.currentTarget.get() != target; });
+}
+
+void Follower::ExpectClearPointing(const std::string& message, const SceneObject& finger, const SceneObject& target,
+                                   const SceneObject* next) {
+    // In the finger's own turned rectangle, which is much closer to it than an upright one around it.
+    const Vec2 middle = finger.transform().localToWorld().Inverse().Apply(WorldMiddleOf(BodyOf(target)));
+    EXPECT_FALSE(finger.rect()->rect().Contains(middle)) << "The finger of " << message << " hides what it points at";
+    if (!next) return;
+    // The step stands over the garden, but not over the widgets of the home page.
+    const Rect button = Sight::BoundsOf(*next);
+    std::vector<std::string> covered;
+    Scene::Current().Visit(Inactive::Skip, [&](SceneObject& object) {
+        if (object.IsSelfOrDescendantOf(*next) || !object.rect() || !object.GetEnabledComponent<Button>()) return;
+        if (object.GetComponentInParent<GamePageView>()) return;
+        if (Sight::IsVisible(object) && Sight::BoundsOf(object).Overlaps(button)) covered.push_back(object.Path());
+    });
+    EXPECT_THAT(covered, testing::IsEmpty()) << "The next button of " << message << " stands over these";
+}
+
+void Follower::ExpectDone(const std::string& message, const std::function<bool()>& done) {
+    constexpr double kLongestSeconds = 1;
+    try {
+        player_.WaitUntil(done, kLongestSeconds);
+    } catch (const Player::Stuck&) {
+        player_.Screenshot(screenshotFolder_ + "/not_done");
+        throw Player::Stuck(fmt::format("A tap where the guide points does not get on from \"{}\"", message));
+    }
 }
 
 void Follower::LeavePage() {

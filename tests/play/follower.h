@@ -22,6 +22,11 @@ private:
     void Act();
     void ReadStep();
     void FollowHint();
+    /// After a tap where the finger of a hint or the next button of a step is: the step must be done within a moment.
+    /// The finger leaves the middle of what it points at in sight, and the step's next button stands over no other.
+    void ExpectClearPointing(const std::string& message, const Engine::SceneObject& finger,
+                             const Engine::SceneObject& target, const Engine::SceneObject* next);
+    void ExpectDone(const std::string& message, const std::function<bool()>& done);
     void LeavePage();
     void SellOrWait();
     void Note(const std::string& message, Engine::SceneObject& overlay, const Engine::SceneObject& target);

@@ -6,9 +6,11 @@
 #include "engine/ui/graphic.h"
 #include "game/chest/treasure_chest.h"
 #include "game/cuelet/cuelet_view.h"
+#include "game/dialogs/alert_page.h"
 #include "game/lab/lab.h"
 #include "game/main/game_page_view.h"
 #include "game/main/game_viewable.h"
+#include "game/rating/rating_us.h"
 #include "game/roadmap/roadmap.h"
 #include "game/scenario/scenario_player.h"
 #include "game/scenario/simple_step.h"
@@ -81,6 +83,42 @@ TEST_F(Guidance, AStoppedScenarioClosesItsStepAndLowersItsTargets) {
     EXPECT_FALSE(player.IsVisible("ScenarioStep"));
     EXPECT_EQ(player.Find("Shelf").GetComponent<Canvas>(), nullptr);
     EXPECT_TRUE(player.CanTap("OpenCraft"));
+}
+
+TEST_F(Guidance, AStepWaitsHiddenWhileADialogThatOpenedByItselfIsOnTop) {
+    SkipToTheWelcome();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+    };
+    const std::vector<Case> cases{
+        {"welcome_back", [&] { player.Pause(), player.Resume(3 * 3600); }, "ComebackPage/Buttons/Claim"},
+        {"alert", [&] { AlertPage::Show(game().viewable->context(), "save_failed", {}); }, "AlertPage/Ok"},
+        // The prompt opens as soon as the home page is on top again.
+        {"rating",
+         [&] {
+             game().ratingUs->shouldShow = true;
+             AlertPage::Show(game().viewable->context(), "save_failed", {});
+             player.Tap("AlertPage/Ok");
+         },
+         "RatingUsPage/Back"},
+        {"shortage", [&] { world().TryPurchaseGem(1e9, "test"); }, "NotEnoughResourcesPage/Ok"},
+    };
+    for (const Case& each : cases) {
+        each.open();
+        player.Wait(0.6);
+        player.Screenshot(fmt::format("guidance/welcome_under_{}", each.name));
+        EXPECT_FALSE(player.IsVisible("ScenarioStep")) << each.name;
+        EXPECT_FALSE(player.IsVisible("HasScenario")) << each.name;
+        EXPECT_TRUE(player.CanTap(each.close)) << each.name;
+        player.Tap(each.close);
+        player.Wait(0.6);
+        EXPECT_TRUE(player.Sees("Welcome")) << each.name;
+        EXPECT_TRUE(player.CanTap("ScenarioStep/Next")) << each.name;
+    }
+    player.Tap("ScenarioStep/Next");
+    EXPECT_TRUE(player.Sees("shelf"));
 }
 
 TEST_F(Guidance, ATargetThatIsDestroyedWhileRaisedIsSkipped) {

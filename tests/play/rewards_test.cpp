@@ -110,5 +110,29 @@ TEST(ComebackJourney, TimeAwayIsPaidOnceOrDoubledEvenIfTheAdPausesTheGame) {
     EXPECT_EQ(world.comebackTime.value(), TimeSpan::zero());
 }
 
+TEST(ComebackJourney, UnderTheNoAdsBenefitTheCloseButtonPaysTheDoubledClaimToo) {
+    Player player({.size = {720, 960}});
+    for (const char* key : {"simple", "mushroom"}) Grow(player, key);
+    GameOf(player).noAd->Activate(std::chrono::days(1));
+    player.Restart(kHour);
+    player.Wait(GameOf(player).config().openingTime + 0.5);
+    player.Screenshot("comeback_no_ad");
+    EXPECT_FALSE(player.IsVisible("ComebackPage/Buttons/Claim"));
+    const World& world = WorldOf(player);
+    const double earned = world.GetComebackCoin(GameOf(player).TimeToTick(world.comebackTime));
+    const double energy = world.GetComebackEnergy(GameOf(player).TimeToTick(world.comebackTime));
+    ASSERT_GT(earned, 0);
+    ASSERT_GT(energy, 0);
+    const double coins = world.coins;
+    const double energyBefore = world.energy;
+
+    player.Tap("ComebackPage/Claim#close");
+    EXPECT_NEAR(world.coins - coins, 2 * earned, 0.01 * earned);
+    EXPECT_NEAR(world.energy - energyBefore, 2 * energy, 0.01 * energy);
+    EXPECT_EQ(world.comebackTime.value(), TimeSpan::zero());
+    player.Wait(1);
+    EXPECT_FALSE(player.IsVisible("ComebackPage"));
+}
+
 }  // namespace
 }  // namespace VSK

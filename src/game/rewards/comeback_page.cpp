@@ -64,6 +64,8 @@ void ComebackPage::OnContext() {
 
 void ComebackPage::Claim() {
     if (!isValid()) return;
+    // Under the no-ads benefit the doubled claim is the claim, by whichever button the dialog is left.
+    if (adButton && adButton->CheckNoAd()) return adButton->Show();
     Claim(1);
     Analytics().NewDesignEvent("page_comeback:comeback_collect", LogAmount(world.GetComebackCoin(ticks)));
 }

@@ -36,6 +36,7 @@ public:
     TimeSpan comebackTime{};  ///< As it was when the dialog opened.
     int ticks = 0;
 
+    /// Pays once; under the no-ads benefit it pays twice, as the ad button would.
     void Claim();
     void Claim(int multiplier);
     void OnContext() override;

@@ -4,6 +4,7 @@
 #include "corvane/members/view_members.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
+#include "game/main/game_viewable.h"
 
 namespace VSK {
 
@@ -30,16 +31,22 @@ void ScenarioPlayerViewable::Describe(Type<ScenarioPlayerViewable>& type) {
 }
 
 void ScenarioPlayerViewable::OnContext() {
-    hasScenario.Create([this] { return player.scenario.value() != nullptr; }, player.scenario);
+    const GameViewable& screen = GameViewable::Of(context());
+    context().Keep(screen.navigator->onStackChanged.Subscribe([this, &screen] {
+        if (screen.IsHomeOnTop() != isHomeOnTop.value()) isHomeOnTop.SetValue(screen.IsHomeOnTop());
+    }));
+    hasScenario.Create([this] { return isHomeOnTop && player.scenario.value() != nullptr; }, player.scenario,
+                       isHomeOnTop);
     // Following the scenario too is what closes the step of one that is stopped halfway.
-    step.Create([this] { return MakeStep(); }, player.scenario);
+    step.Create([this] { return MakeStep(); }, player.scenario, isHomeOnTop);
     context().Keep(player.onStepChanged.Subscribe([this] { step.Changed(); }));
     hasStep.Create([this] { return step.value() != nullptr; }, step);
 }
 
 std::shared_ptr<ScenarioStepViewable> ScenarioPlayerViewable::MakeStep() const {
     const auto& scenario = player.scenario.value();
-    return scenario && scenario->currentStep ? scenario->currentStep.value()->CreateViewable() : nullptr;
+    if (!isHomeOnTop || !scenario || !scenario->currentStep) return nullptr;
+    return scenario->currentStep.value()->CreateViewable();
 }
 
 void HiddenDuringScenario::Describe(Type<HiddenDuringScenario>& type) {
@@ -49,17 +56,17 @@ void HiddenDuringScenario::Describe(Type<HiddenDuringScenario>& type) {
 void HiddenDuringScenario::OnHostEnable() {
     const auto* overlay = Scene::Current().FindComponent<ScenarioPlayerView>();
     if (!overlay || !overlay->isOpen()) return;
-    const ScenarioPlayer& player = overlay->viewable().player;
-    scenario_ = player.scenario.onChanged.Subscribe([this, &player] { Follow(player); });
-    Follow(player);
+    const ScenarioPlayerViewable& shown = overlay->viewable();
+    scenario_ = shown.hasScenario.onChanged.Subscribe([this, &shown] { Follow(shown); });
+    Follow(shown);
 }
 
 void HiddenDuringScenario::OnHostDisable() {
     scenario_ = {};
 }
 
-void HiddenDuringScenario::Follow(const ScenarioPlayer& player) {
-    if (auto* picture = object().GetComponent<Graphic>()) picture->SetEnabled(!player.scenario.value());
+void HiddenDuringScenario::Follow(const ScenarioPlayerViewable& overlay) {
+    if (auto* picture = object().GetComponent<Graphic>()) picture->SetEnabled(!overlay.hasScenario.value());
 }
 
 }  // namespace VSK

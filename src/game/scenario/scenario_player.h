@@ -20,7 +20,8 @@ public:
     void Stop();
 };
 
-/// The overlay that dims the game and shows the running step.
+/// The overlay that dims the game and shows the running step. A step speaks of the home screen, so while a page or a
+/// dialog covers that, such as one that opened by itself, the step waits hidden and shows again when it closes.
 class ScenarioPlayerViewable final : public Viewable, public IWithContext {
 public:
     static void Describe(Type<ScenarioPlayerViewable>& type);
@@ -28,6 +29,8 @@ public:
     explicit ScenarioPlayerViewable(ScenarioPlayer& shown) : player(shown) {}
 
     ScenarioPlayer& player;
+    State<bool> isHomeOnTop;
+    /// A scenario runs and its step is on screen.
     StateSelector<bool> hasScenario;
     StateSelector<std::shared_ptr<ScenarioStepViewable>> step;
     StateSelector<bool> hasStep;
@@ -40,8 +43,8 @@ private:
 
 class ScenarioPlayerView final : public ViewOf<ScenarioPlayerViewable> {};
 
-/// Hides the picture on its object while a scenario runs: a second guide on a page, who would stand beside the one
-/// that is talking.
+/// Hides the picture on its object while a scenario's step is on screen: a second guide on a page, who would stand
+/// beside the one that is talking.
 class HiddenDuringScenario final : public Component {
 public:
     static void Describe(Type<HiddenDuringScenario>& type);
@@ -50,7 +53,7 @@ public:
     void OnHostDisable() override;
 
 private:
-    void Follow(const ScenarioPlayer& player);
+    void Follow(const ScenarioPlayerViewable& overlay);
 
     Subscription scenario_;
 };

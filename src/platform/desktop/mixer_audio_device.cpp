@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <thread>
 
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
@@ -33,6 +34,8 @@ constexpr float kHeadroom = 0.5f;
 constexpr float kGlideSamples = 256;
 /// Long enough for the mixer to play a stopped voice's glide down to silence.
 constexpr int kStopMilliseconds = 80;
+/// How long pausing and closing wait, at most, for the mixer to play the whole mix's glide down to silence.
+constexpr std::chrono::milliseconds kFadeOutWait{kStopMilliseconds};
 
 /// The volume of one channel, which the game sets and the mixer's thread follows, sample by sample.
 struct ChannelGain {
@@ -150,9 +153,29 @@ void MixStreams(void* data, Uint8* stream, int bytes) {
     }
 }
 
-void LimitMix(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->Process(
-        {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+/// What the mixer's thread does to the whole mix: the limiter, then a glide of the whole, so that pausing and closing
+/// fade out, and a resume fades in, in place of a cut.
+struct Output {
+    explicit Output(const Limiter::Options& options) : limiter(options) {}
+
+    Limiter limiter;
+    std::atomic<float> target{1};
+    std::atomic<bool> silent{false};  ///< Set once the mixer has glided to a target of 0.
+    float current = 1;                ///< The mixer's thread's own.
+};
+
+void FinishMix(void* data, Uint8* stream, int bytes) {
+    auto& output = *static_cast<Output*>(data);
+    const std::span<std::int16_t> samples = SamplesOf(stream, bytes);
+    output.limiter.Process(samples);
+    const float target = output.target;
+    if (target == output.current && target == 1) return;
+    constexpr float kStep = 1 / kGlideSamples;
+    for (std::int16_t& sample : samples) {
+        output.current += std::clamp(target - output.current, -kStep, kStep);
+        sample = static_cast<std::int16_t>(std::lround(sample * output.current));
+    }
+    output.silent = target == 0 && output.current == 0;
 }
 
 /// What the mixer puts out.
@@ -173,16 +196,19 @@ public:
     MixerAudioDevice()
         : open_(audio_ && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0),
           spec_(FormatOf(open_)),
-          limiter_({.makeUp = 1 / kHeadroom, .sampleRate = spec_.rate, .channels = spec_.channels}) {
+          output_({.makeUp = 1 / kHeadroom, .sampleRate = spec_.rate, .channels = spec_.channels}) {
         if (!open_) return;
         Mix_AllocateChannels(kChannels);
-        Mix_SetPostMix(LimitMix, &limiter_);
+        Mix_SetPostMix(FinishMix, &output_);
         Mix_HookMusic(MixStreams, &streams_);
     }
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override {
-        if (open_) Mix_CloseAudio();
+        if (open_) {
+            FadeOut();
+            Mix_CloseAudio();
+        }
         streams_.playing.clear();
         sounds_.clear();
         Mix_Quit();
@@ -196,7 +222,7 @@ public:
 
         // The mixer cannot start a sound paused, so it starts mute until the pause has caught it.
         const Voice voice = Start(sound, 0, loop);
-        SetPaused(true);
+        Mix_Pause(-1);
         SetVolume(voice, volume);
         return voice;
     }
@@ -232,9 +258,17 @@ public:
     }
 
     void SetPaused(bool paused) override {
+        if (paused == paused_ || !open_) return;
         paused_ = paused;
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
-        streams_.paused = paused;
+        if (paused) {
+            FadeOut();
+            Mix_Pause(-1);
+            streams_.paused = true;
+        } else {
+            Mix_Resume(-1);
+            streams_.paused = false;
+            output_.target = 1;
+        }
     }
 
 private:
@@ -242,6 +276,17 @@ private:
         Owned<Mix_Chunk, Mix_FreeChunk> samples;
         std::filesystem::path streamed;
     };
+
+    /// Waits, a few milliseconds, for the mixer to have played the whole mix's glide down to silence.
+    void FadeOut() {
+        if (output_.target == 0) return;
+        output_.silent = false;
+        output_.target = 0;
+        const auto end = std::chrono::steady_clock::now() + kFadeOutWait;
+        while (!output_.silent && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     Voice Start(const Sound& sound, float volume, bool loop) {
         if (!sound.streamed.empty()) return StartStream(sound.streamed, volume, loop);
@@ -292,7 +337,7 @@ private:
     SdlSubsystem audio_{SDL_INIT_AUDIO};
     bool open_;
     MixFormat spec_;
-    Limiter limiter_;
+    Output output_;
     std::array<ChannelGain, kChannels> gains_;
     std::map<std::string, Sound> sounds_;
     std::array<Voice, kChannels> voices_{};
