@@ -1,8 +1,10 @@
 #include <array>
 
 #include "game/ads/no_ad.h"
+#include "game/main/game_viewable.h"
 #include "game/numbers/number.h"
 #include "game/rewards/claim_floater.h"
+#include "game/rewards/reward_page.h"
 #include "tests/play/garden.h"
 #include "tests/play/steps.h"
 #include "tests/support/stage_fixture.h"
@@ -79,6 +81,15 @@ TEST(RewardJourney, UnderTheNoAdsBenefitDoublingIsTheOnlyClaim) {
     player.Wait(0.5);
     player.Tap("RewardPage/Claim#close");
     EXPECT_EQ(WorldOf(player).fusion, fusion + 80);
+
+    // The back key leaves the dialog as its close button does.
+    player.Wait(0.5);
+    WorldOf(player).GiveReward({RewardType::Fusion, 20, true, "gift"}, "test", true);
+    player.Wait(0.5);
+    player.PressKey(Platform::Key::Escape);
+    player.Wait(0.5);
+    EXPECT_FALSE(GameOf(player).viewable->navigator->Get<RewardPage>());
+    EXPECT_EQ(WorldOf(player).fusion, fusion + 120);
 }
 
 TEST(ComebackJourney, TimeAwayIsPaidOnceOrDoubledEvenIfTheAdPausesTheGame) {

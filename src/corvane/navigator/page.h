@@ -65,6 +65,9 @@ public:
 
     /// These do nothing for a page that is in no navigator.
     void PopPage();
+    /// What the back key does while this page is on top: by default it pops, and a page that pays as it is left says
+    /// how it pays.
+    virtual void GoBack() { PopPage(); }
     void ReplacePage(const std::shared_ptr<Page>& newPage);
     void BringPageToTop();
     void BringPageToBottom();

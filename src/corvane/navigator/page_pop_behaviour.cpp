@@ -26,7 +26,7 @@ void PagePopBehaviour::Describe(Engine::Type<PagePopBehaviour>& type) {
 void PagePopBehaviour::TryPop() const {
     for (const Engine::Key key : {Engine::Key::Escape, Engine::Key::Backspace}) {
         Page* page = pageView && Engine::Input::KeyDown(key) ? pageView->page() : nullptr;
-        if (page && CanGoBackFrom(*page) && Engine::Input::TakeKey(key)) page->PopPage();
+        if (page && CanGoBackFrom(*page) && Engine::Input::TakeKey(key)) page->GoBack();
     }
 }
 

@@ -30,6 +30,8 @@ public:
     /// Flies the rewards to their counters; under the no-ads benefit it pays them a second time first, as the ad
     /// button would.
     void Claim();
+    /// As the close button does: under the no-ads benefit, the doubled rewards.
+    void GoBack() override { Claim(); }
 
 private:
     void ClaimDouble();

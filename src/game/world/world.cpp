@@ -129,6 +129,8 @@ void World::LoadData(const WorldData& data) {
     repairs.Load("tutorialManager", *tutorialManager, data.tutorialManager);
     repairs.Load("dailyMissions", *dailyMissions, data.dailyMissions);
 
+    // Those who follow the buildings hear of them once: when they stand where the save puts them, and no extra is left.
+    const auto held = entities.Hold();
     LoadEntities(data.entities);
     LoadTeas(data);
     LoadByKey(areas, data.areas, context());

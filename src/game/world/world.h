@@ -164,6 +164,9 @@ public:
     Slot* GetEmptySlot() const { return FindSlot(nullptr); }
     Slot* GetSlot(const Buildee& buildee) const { return FindSlot(&buildee); }
     bool IsSlotsFull() const { return !GetEmptySlot(); }
+    /// Those that only one thing gives the garden: the tea machine and the gnome manager, which the game gives, and
+    /// what the roadmap sells or a lab's recipe makes once and nothing else gives.
+    std::unordered_set<const EntityConfig*> KindsHeldOnce() const;
     bool IsPlaced(const Buildee& buildee) const { return GetSlot(buildee) != nullptr; }
     /// The buildings that stand on none of those slots.
     std::vector<Buildee*> GetStoredBuildees() const;
@@ -182,7 +185,6 @@ private:
     Task<> ShowNewArea(Area* area, Buildee* buildee);
     void LoadEntities(std::span<const EntityData> records);
     void LoadTeas(const WorldData& data);
-    std::unordered_set<const EntityConfig*> KindsHeldOnce() const;
     void DropExtraOfKindsHeldOnce();
 
     Game* game_ = nullptr;

@@ -46,12 +46,15 @@ TEST_F(WorldTest, SixthCupSellsTheOldestAtHalfPrice) {
 TEST_F(WorldTest, ManyBuildingsLoadAndASurplusOfCupsSellsWithOneChangeOfEachList) {
     constexpr int kStored = 200;
     WorldData data = world().SaveData();
+    // Of kinds that a garden may hold more than once.
     std::vector<std::string> kinds;
+    const auto heldOnce = world().KindsHeldOnce();
     for (const EntityEntry* entry : game().config().entities) {
-        if (dynamic_cast<const PlantConfig*>(&entry->config())) kinds.push_back(entry->config().key());
+        if (dynamic_cast<const BuildeeConfig*>(&entry->config()) && !heldOnce.contains(&entry->config()))
+            kinds.push_back(entry->config().key());
     }
-    ASSERT_GE(kinds.size(), 4u);
-    for (int i = 0; i < kStored; ++i) data.entities.push_back({kinds[i % 4], data.lastId + 1 + i});
+    ASSERT_GE(kinds.size(), 2u);
+    for (int i = 0; i < kStored; ++i) data.entities.push_back({kinds[i % kinds.size()], data.lastId + 1 + i});
     int changes = 0;
     const auto counted = [&changes] { ++changes; };
     const Subscription entities = world().entities.onChanged.Subscribe(counted);

@@ -1,5 +1,7 @@
 #include "utility/json/json_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/stage_fixture.h"
 
 namespace {
