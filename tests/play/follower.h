@@ -24,7 +24,10 @@ private:
     void FollowHint();
     void LeavePage();
     void SellOrWait();
-    void Note(const std::string& message, Engine::SceneObject& overlay, const Engine::SceneObject& target);
+    /// A hint's words may cover other rows of a list than the target's, where the list leaves them no clear spot near
+    /// the finger.
+    void Note(const std::string& message, Engine::SceneObject& overlay, const Engine::SceneObject& target,
+              bool mayCoverOtherRows = false);
 
     Player& player_;
     std::string screenshotFolder_;
