@@ -233,7 +233,7 @@ TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsA
     }
     // A few in the thickest corners still hide, most of them zoomed out, where a bubble is large beside the buildings
     // and could find room only away from its own: at most so many in and out at each shape.
-    const std::map<std::string_view, std::array<int, 2>> most{{"9x16", {3, 15}}, {"9x21", {3, 11}}, {"3x4", {2, 17}}};
+    const std::map<std::string_view, std::array<int, 2>> most{{"9x16", {1, 14}}, {"9x21", {1, 9}}, {"3x4", {1, 14}}};
     EXPECT_LE(hidden[0], most.at(GetParam().first)[0]);
     EXPECT_LE(hidden[1], most.at(GetParam().first)[1]);
 }
@@ -281,7 +281,10 @@ TEST_P(LateGarden, EveryBubbleInSightPointsAtItsOwnBuildingAndATapAtItsMiddleCol
                     ++bubbles;
                     const std::string where = fmt::format("{} in {}, zoomed {}", path, name, zoom);
                     ASSERT_NE(ground, nullptr) << where;
-                    EXPECT_TRUE(Sight::BoundsOf(*ground).Contains(TipOf(*bubble))) << where << " points elsewhere";
+                    const Rect on = Sight::BoundsOf(*ground);
+                    EXPECT_TRUE(on.Contains(TipOf(*bubble)))
+                        << where << " points at " << TipOf(*bubble).x << ", " << TipOf(*bubble).y << ", off its ground "
+                        << on.min.x << ", " << on.min.y << " to " << on.max.x << ", " << on.max.y;
                     const std::string before = Sight::Obstacle(*bubble);
                     const double energy = WorldOf(player).energy;
                     player.TapAt(Sight::BoundsOf(*bubble).Center());

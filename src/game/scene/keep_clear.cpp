@@ -230,7 +230,9 @@ void KeepClear::OnHostLateFrame() {
     const ClearZone* ownGround = offBuildings || pointer ? OwnGround() : nullptr;
     if (pointer && ownGround) {
         // It stays with its building: while no part of that is in sight, neither is it.
-        const std::optional<Rect> shifts = PointerShifts(ownGround->WorldBounds().Intersection(question.room));
+        // Its end keeps the margin inside that ground too, so that it plainly points at it.
+        const std::optional<Rect> shifts =
+            PointerShifts(Grown(ownGround->WorldBounds().Intersection(question.room), -gap));
         if (!shifts) {
             away_ = true;
             return Hide();

@@ -65,7 +65,8 @@ public:
     /// Keeps off its own building's ground too, as a row of buttons that stands under it does.
     bool offOwnBuilding = false;
     /// How far it would go from its own position, in its own widths and heights. Where it finds no clear place that
-    /// near, it hides until there is one; a piece that may go anywhere never hides.
+    /// near, it hides until there is one; a piece that may go anywhere, and has no pointer to keep on its building,
+    /// never hides.
     float reach = std::numeric_limits<float>::infinity();
     /// A child that points at its own building, such as a bubble's tail. While the piece stands away from its own
     /// position, that slides along the piece's bottom edge towards it, as far as the piece's width allows, and the
