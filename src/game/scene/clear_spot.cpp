@@ -9,7 +9,7 @@ namespace {
 
 /// Enough for a piece caught among a few dozen others and the edges; each try adds up to four for each obstacle.
 constexpr std::size_t kMostTries = 160;
-constexpr std::size_t kMostWays = 640;
+constexpr std::size_t kMostWays = 1024;
 /// What a shift may stray past its bounds, for the rounding of the world's units.
 constexpr float kSlack = 1e-4f;
 
@@ -60,14 +60,20 @@ std::optional<ClearSpot::Answer> ClearSpot::Covered(const Question& question, Ve
 std::optional<ClearSpot::Answer> ClearSpot::Find(const Question& question) {
     ways_.clear();
     const auto consider = [this](Vec2 shift) {
-        if (ways_.size() < kMostWays && std::ranges::find(ways_, shift) == ways_.end()) ways_.push_back(shift);
+        if (ways_.size() < kMostWays) ways_.push_back(shift);
     };
     consider(question.first);
     std::optional<Answer> nearest;
     std::optional<Answer> fewest;
     const auto distance = [&](const Answer& answer) { return glm::length(answer.shift - question.first); };
-    for (std::size_t i = 0; i < ways_.size() && i < kMostTries; ++i) {
+    std::size_t tries = 0;
+    for (std::size_t i = 0; i < ways_.size() && tries < kMostTries; ++i) {
         const Vec2 shift = ways_[i];
+        // Two obstacles side by side often lead to the same way; it is tried once.
+        if (std::find(ways_.begin(), ways_.begin() + static_cast<std::ptrdiff_t>(i), shift) !=
+            ways_.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        ++tries;
         if (!IsAllowed(question, shift)) {
             // Brought back within the room and its bounds, it may be clear there.
             consider(glm::clamp(shift + IntoRoom(Moved(question.own, shift), question.room), question.shifts.min,
