@@ -183,15 +183,12 @@ std::optional<Vec2> KeepClear::Place(const ClearSpot::Question& question) {
     askedObstacles_ = spot_.obstacles;
     // Where it stood is kept while it is still clear, so that it does not jump under a finger that is about to tap
     // it, as a floating bubble would.
-    if (spot_.Fits(question, question.first)) {
-        answer_ = question.first;
-    } else if (last && spot_.Fits(question, *last)) {
-        answer_ = last;
-    } else if (const std::optional<ClearSpot::Answer> found = spot_.Find(question)) {
-        answer_ = found->shift;
-    } else if (std::isinf(reach) && !pointer) {
-        answer_ = question.first;
-    }
+    if (spot_.Fits(question, question.first)) return answer_ = question.first;
+    if (last && spot_.Fits(question, *last)) return answer_ = last;
+    if (const std::optional<ClearSpot::Answer> found = spot_.Find(question)) return answer_ = found->shift;
+    // A piece that may go anywhere, with no pointer to keep on its building, stays where the zones push it rather
+    // than hide.
+    if (std::isinf(reach) && !pointer) answer_ = question.first;
     return answer_;
 }
 
