@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/input_system.h"
 #include "game/cuelet/cuelet_target.h"
 #include "game/cuelet/cuelet_view.h"
@@ -56,6 +57,27 @@ bool IsOutOfReach(const CueletTarget& target) {
     if (!target.object().GetComponentInParent<GamePageView>()) return false;
     const Vec2 place = Sight::BoundsOf(target.object()).Center() / Vec2(Screen::Size());
     return !Rect{{0.08f, 0.27f}, {0.92f, 0.76f}}.Contains(place);
+}
+
+/// The row of a scrolled list that it lies in, or null.
+const SceneObject* RowOf(const SceneObject& object) {
+    for (const SceneObject* each = &object; each->parent() && each->parent()->parent(); each = each->parent()) {
+        if (each->parent()->parent()->GetEnabledComponent<RectMask>()) return each;
+    }
+    return nullptr;
+}
+
+/// The words of a hint read with its finger: no farther from it, across or up and down, than about their box is high.
+void ExpectWordsByTheFinger(const CueletManagerView& hint) {
+    const SceneObject& overlay = hint.pointer->object();
+    if (!hint.messageBox->activeInHierarchy()) return;
+    const Rect box = Sight::BoundsOf(*overlay.Find("Box"));
+    const Rect finger = Sight::BoundsOf(*overlay.Find("Finger"));
+    const Vec2 gap = glm::max(Vec2(0), glm::max(box.min - finger.max, finger.min - box.max));
+    // A little more than the game allows itself, for the finger's swing.
+    constexpr float kAbout = 1.65f;
+    EXPECT_LE(std::max(gap.x, gap.y), kAbout * box.Size().y)
+        << hint.message->text() << " stands " << gap.x << " by " << gap.y << " px from its finger";
 }
 
 }  // namespace
@@ -119,7 +141,8 @@ void Follower::FollowHint() {
         const Vec2 middle = WholeScreen().Center();
         return player_.DragAt(middle, middle + glm::clamp(middle - tip, -middle * 0.8f, middle * 0.8f));
     }
-    Note(hint.message->text(), hint.pointer->object(), hint.currentTarget->object());
+    Note(hint.message->text(), hint.pointer->object(), hint.currentTarget->object(), true);
+    ExpectWordsByTheFinger(hint);
     ExpectClearPointing(hint.message->text(), *hint.pointer->object().Find("Finger"), hint.currentTarget->object(),
                         nullptr);
     const CueletStep* step = hint.currentStep;
@@ -168,7 +191,8 @@ void Follower::SellOrWait() {
     for (int i = 0; i < kTicksPerWait; ++i) GameOf(player_).Tick();
 }
 
-void Follower::Note(const std::string& message, SceneObject& overlay, const SceneObject& target) {
+void Follower::Note(const std::string& message, SceneObject& overlay, const SceneObject& target,
+                    bool mayCoverOtherRows) {
     if (!seen.insert(message).second) return;
     player_.Screenshot(screenshotFolder_ + "/" + message);
     const Rect box = Sight::BoundsOf(*overlay.Find("Box"));
@@ -178,7 +202,16 @@ void Follower::Note(const std::string& message, SceneObject& overlay, const Scen
     EXPECT_FALSE(box.Overlaps(body)) << message << " covers its target";
     EXPECT_FALSE(box.Overlaps(Sight::BoundsOf(*overlay.Find("Finger")))) << message << " covers the finger";
     std::vector<std::string> beneath = Sight::Beneath(box, overlay);
-    std::erase_if(beneath,
-                  [&](const std::string& path) { return player_.Find(path).GetComponentInParent<Passerby>(); });
+    // Rows of a list share their paths, so each of that path under the box is looked at.
+    const auto inOtherRow = [&](const SceneObject& covered) {
+        const SceneObject* row = RowOf(covered);
+        return !Sight::BoundsOf(covered).Overlaps(box) || (row && !target.IsSelfOrDescendantOf(*row));
+    };
+    std::erase_if(beneath, [&](const std::string& path) {
+        const std::vector<SceneObject*> each = Sight::Named(path);
+        return player_.Find(path).GetComponentInParent<Passerby>() ||
+               (mayCoverOtherRows &&
+                std::ranges::all_of(each, [&](const SceneObject* one) { return inOtherRow(*one); }));
+    });
     EXPECT_THAT(beneath, testing::IsEmpty()) << message << " covers these";
 }

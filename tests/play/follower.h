@@ -29,7 +29,10 @@ private:
     void ExpectDone(const std::string& message, const std::function<bool()>& done);
     void LeavePage();
     void SellOrWait();
-    void Note(const std::string& message, Engine::SceneObject& overlay, const Engine::SceneObject& target);
+    /// A hint's words may cover other rows of a list than the target's, where the list leaves them no clear spot near
+    /// the finger.
+    void Note(const std::string& message, Engine::SceneObject& overlay, const Engine::SceneObject& target,
+              bool mayCoverOtherRows = false);
 
     Player& player_;
     std::string screenshotFolder_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/boost/boost.h"
+#include "game/main/game.h"
+#include "game/main/game_viewable.h"
 #include "game/scene/keep_clear.h"
 #include "game/world/area.h"
 #include "game/world/world_view.h"
@@ -158,6 +161,19 @@ std::string CoveredByBubbles() {
     return covered;
 }
 
+/// The grounds of buildings, its own among them, that the row of buttons over the selected building covers.
+std::string CoveredByTheRow() {
+    std::string covered;
+    for (const SceneObject* item : Sight::Named("Cursor/CursorItem")) {
+        if (!Sight::IsVisible(*item)) continue;
+        for (const ClearZone* zone : ClearZone::shown()) {
+            if (zone->building && Sight::BoundsOf(*item).Overlaps(Sight::BoundsOf(zone->object())))
+                covered += fmt::format("{} covers {}; ", item->Path(), zone->object().Path());
+        }
+    }
+    return covered;
+}
+
 /// The texts of bubbles that read smaller than the interface's least text.
 std::string TooSmallInBubbles(const Player& player) {
     constexpr float kLeastText = 31.5f;
@@ -210,14 +226,81 @@ TEST_P(LateGarden, BubblesKeepOffOtherBuildingsAndClearOfEachOtherTheButtonRowsA
             player.Screenshot(Shot(name + "_" + zoom));
             hidden[zoom == std::string_view("out")] += HiddenBubbles();
             EXPECT_EQ(CoveredByBubbles(), "") << name << ", zoomed " << zoom;
+            EXPECT_EQ(CoveredByTheRow(), "") << name << ", zoomed " << zoom;
             EXPECT_EQ(TooSmallInBubbles(player), "") << name << ", zoomed " << zoom;
             EXPECT_NEAR(rowHeight(), closeUp, 1) << name;
         }
     }
-    // A few in the thickest corners still hide, most of them zoomed out: at most so many in and out at each shape.
-    const std::map<std::string_view, std::array<int, 2>> most{{"9x16", {3, 7}}, {"9x21", {2, 6}}, {"3x4", {2, 9}}};
+    // A few in the thickest corners still hide, most of them zoomed out, where a bubble is large beside the buildings
+    // and could find room only away from its own: at most so many in and out at each shape.
+    const std::map<std::string_view, std::array<int, 2>> most{{"9x16", {1, 14}}, {"9x21", {1, 9}}, {"3x4", {1, 14}}};
     EXPECT_LE(hidden[0], most.at(GetParam().first)[0]);
     EXPECT_LE(hidden[1], most.at(GetParam().first)[1]);
+}
+
+/// The bubbles in sight, each with the ground of the building it belongs to.
+std::vector<std::pair<SceneObject*, const SceneObject*>> ShownBubbles() {
+    std::vector<std::pair<SceneObject*, const SceneObject*>> shown;
+    for (const char* name : {"CollectEnergy", "OpenHoneyPage", "IsFinished/Balloon"}) {
+        for (SceneObject* bubble : Sight::Named(name)) {
+            if (!Sight::IsVisible(*bubble)) continue;
+            const SceneObject* building = bubble->parent();
+            while (building && !building->Find("Footing")) building = building->parent();
+            shown.emplace_back(bubble, building ? building->Find("Footing") : nullptr);
+        }
+    }
+    return shown;
+}
+
+/// Where a bubble's tail ends, on screen.
+Vec2 TipOf(const SceneObject& bubble) {
+    const Rect tail = Sight::BoundsOf(*bubble.Find("Tail"));
+    return {tail.Center().x, tail.min.y};
+}
+
+TEST_P(LateGarden, EveryBubbleInSightPointsAtItsOwnBuildingAndATapAtItsMiddleCollectsInEveryAreaAtEveryZoom) {
+    player.Wait(3);
+    const Game& game = GameOf(player);
+    int bubbles = 0;
+    for (const auto& area : WorldOf(player).areas) {
+        player.Wheel("Touch", 30);
+        LookAt(player, *area);
+        const std::string name = area->config().object().name;
+        for (const auto& [zoom, steps] : {std::pair{"in", 0.0f}, {"out", -30.0f}}) {
+            if (steps != 0) player.Wheel("Touch", steps);
+            player.Wait(1);
+            player.Screenshot(Shot("bubbles_" + name + "_" + zoom));
+            // Each tap changes what stands where, so the bubbles are looked for again after each.
+            std::set<std::string> tapped;
+            for (bool more = true; more;) {
+                more = false;
+                for (const auto& [bubble, ground] : ShownBubbles()) {
+                    const std::string path = bubble->Path();
+                    if (!tapped.insert(path).second) continue;
+                    more = true;
+                    ++bubbles;
+                    const std::string where = fmt::format("{} in {}, zoomed {}", path, name, zoom);
+                    ASSERT_NE(ground, nullptr) << where;
+                    const Rect on = Sight::BoundsOf(*ground);
+                    EXPECT_TRUE(on.Contains(TipOf(*bubble)))
+                        << where << " points at " << TipOf(*bubble).x << ", " << TipOf(*bubble).y << ", off its ground "
+                        << on.min.x << ", " << on.min.y << " to " << on.max.x << ", " << on.max.y;
+                    const std::string before = Sight::Obstacle(*bubble);
+                    const double energy = WorldOf(player).energy;
+                    player.TapAt(Sight::BoundsOf(*bubble).Center());
+                    const bool collected = WorldOf(player).energy > energy || !game.viewable->IsHomeOnTop();
+                    EXPECT_TRUE(collected) << where << " took no tap: " << before;
+                    player.Wait(0.6);
+                    if (!game.viewable->IsHomeOnTop()) {
+                        player.PressKey(Platform::Key::Escape);
+                        player.Wait(0.6);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(bubbles, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LateGarden, EveryShape(), ShapeName);

@@ -54,6 +54,7 @@ public:
     /// A further scale about the middle, for the feel of a press; it leaves the values that layouts and animations
     /// write.
     void SetSquash(Vec2 squash) { Assign(squash_, squash); }
+    Vec2 squash() const { return squash_; }
 
 private:
     Vec2 Arrange() const override;

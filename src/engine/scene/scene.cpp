@@ -141,6 +141,7 @@ void Scene::RunFirstFrames() {
 }
 
 void Scene::Run(FrameHook hook) {
+    if (hook == FrameHook::Frame) ++frames_;
     const auto index = static_cast<std::size_t>(hook);
     const std::vector<Component*>& components = hooked_[index];
     for (std::size_t i = 0;; ++i) {

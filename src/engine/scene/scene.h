@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -58,6 +61,22 @@ public:
     /// from the hierarchy can be kept until then.
     std::uint64_t structureVersion() const { return structureVersion_; }
 
+    /// What a feature keeps for as long as the scene lives, such as a registry of its components; made the first time
+    /// it is asked for.
+    template <class T>
+    T& Kept() {
+        for (const auto& [type, kept] : kept_) {
+            if (type == typeid(T)) return *static_cast<T*>(kept.get());
+        }
+        auto made = std::make_shared<T>();
+        T& result = *made;
+        kept_.emplace_back(typeid(T), std::move(made));
+        return result;
+    }
+
+    /// How many frames the scene has run, counted as its frame hooks begin.
+    std::uint64_t frames() const { return frames_; }
+
     /// Calls a hook; an exception out of it is logged with the component's path.
     static void Call(Component& component, void (Component::*hook)());
     static void Call(Component& component, FunctionRef<void()> hook);
@@ -79,11 +98,14 @@ private:
     /// Takes dormant components off the lists; must come before their memory is released.
     void Sweep();
 
+    // Before the objects, so that what they keep here outlives them.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> kept_;
     SceneObject::List roots_;
     std::array<std::vector<Component*>, kFrameHookCount> hooked_;
     std::vector<Component*> starting_;
     std::vector<Component*> changing_;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t frames_ = 0;
     bool sweepDue_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <limits>
 #include <optional>
 #include <ranges>
-#include <tuple>
 
 #include "effects/pointer_animation.h"
 #include "engine/core/time.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "game/main/game.h"
 #include "game/scenario/scenario_player.h"
+#include "game/scene/clear_spot.h"
 #include "game/world/world.h"
 
 namespace VSK {
@@ -34,11 +34,8 @@ bool IsUnmasked(const CueletTarget& target) {
 }
 
 constexpr float kFaintestAlpha = 0.02f;
-/// How much further from the finger each next spot for the message lies, in the interface's units.
-constexpr float kFurther = 60;
-constexpr int kMostFurther = 24;
-/// How far apart the spots lie that are tried anywhere in the area, in the interface's units.
-constexpr float kNear = 20;
+/// How far from the finger the message may stand, in the heights of its box.
+constexpr float kNearFinger = 1.5f;
 /// What the message keeps between itself and what it leaves in sight, so that their edges do not touch.
 constexpr float kClearance = 6;
 /// How often it looks again while the finger stays, for what has come to lie under the message since.
@@ -80,6 +77,14 @@ bool IsInReach(const SceneObject& object, Vec2 place, const SceneObject& own) {
     return !hit || object.IsSelfOrDescendantOf(*hit) || hit->IsSelfOrDescendantOf(object) ||
            hit->IsSelfOrDescendantOf(own) || hit->GetEnabledComponent<IPointerMoveHandler>() ||
            IsDrawnBefore(*hit, object);
+}
+
+/// The row of a scrolled list that it lies in, or null.
+const SceneObject* RowOf(const SceneObject& object) {
+    for (const SceneObject* each = &object; each->parent() && each->parent()->parent(); each = each->parent()) {
+        if (each->parent()->parent()->GetEnabledComponent<RectMask>()) return each;
+    }
+    return nullptr;
 }
 
 /// The widget that the target lies on, or the building that it stands on.
@@ -204,34 +209,42 @@ void CueletManagerView::ShapeMessage(const CueletStepConfig& config, bool small)
 }
 
 std::pair<Vec2, long> CueletManagerView::FindSpot(Vec2 offset) {
-    const Rect area = messageArea->WorldBounds();
+    const Affine& toWorld = pointer->localToWorld();
+    const float unit = glm::length(toWorld.x);
     const Vec2 half = messageBoxParent->size() * 0.5f;
-    const Vec2 lowest = pointer->ToLocal(area.min) + half;
-    const Vec2 highest = pointer->ToLocal(area.max) - half;
-    const auto within = [&](Vec2 spot) { return glm::min(glm::max(spot, lowest), highest); };
-    // With no room anywhere, it covers as little as it can, and changes sides rather than slide over the target. For
-    // a target that is out of view it stays at the nearest edge, which tells the player where to look.
-    if (offset.y > 0 ? offset.y > highest.y : offset.y < lowest.y) offset.y = -offset.y;
-    Vec2 best = within(offset);
-    long least = Covering(best);
-    const Vec2 out = glm::sign(Vec2(offset.x, offset.y == 0 ? 1 : offset.y));
-    for (int further = 0; further <= kMostFurther && least > 0; ++further) {
-        const float y = std::abs(offset.y) + static_cast<float>(further) * kFurther;
-        for (const Vec2 side : {out, Vec2(out.x, -out.y), Vec2(-out.x, out.y), -out}) {
-            const Vec2 spot = within(Vec2(std::abs(offset.x), y) * side);
-            if (const long count = Covering(spot); count < least) std::tie(best, least) = std::tuple(spot, count);
-            if (least == 0) break;
-        }
+    const Vec2 middle = toWorld.Apply(offset);
+    const Vec2 halfInWorld = half * unit;
+    ClearSpot::Question question{.own = {middle - halfInWorld, middle + halfInWorld},
+                                 .room = messageArea->WorldBounds(),
+                                 .fixed = static_cast<std::size_t>(fixedObstacles_),
+                                 .firm = static_cast<std::size_t>(firmObstacles_),
+                                 .mayCover = true};
+    // The words read with the finger: no farther from it than about the box is high.
+    const Rect finger = FingerBounds();
+    const float near = messageBoxParent->size().y * kNearFinger * unit;
+    question.shifts = {finger.min - near - halfInWorld - middle, finger.max + near + halfInWorld - middle};
+    question.first = glm::clamp(Vec2(0), question.shifts.min, question.shifts.max);
+    spot_.obstacles.clear();
+    for (const Rect& each : obstacles_)
+        spot_.obstacles.push_back({each.min - kClearance * unit, each.max + kClearance * unit});
+    const auto local = [&](Vec2 shift) { return pointer->ToLocal(middle + shift); };
+    // Over a list, the words keep within it where they can, rather than run over the edge of its card.
+    std::optional<ClearSpot::Answer> found;
+    if (const SceneObject* row = RowOf(currentTarget->object())) {
+        ClearSpot::Question inList = question;
+        inList.room = question.room.Intersection(row->parent()->parent()->rect()->WorldBounds());
+        found = spot_.Find(inList);
     }
-    if (least == 0) return {best, least};
-    // A list full of words may leave room only off to a side, or between its last row and the dialog's edge.
-    std::vector<Vec2> spots;
-    for (float x = lowest.x; x <= highest.x + kNear; x += kNear) {
-        for (float y = lowest.y; y <= highest.y + kNear; y += kNear) spots.push_back(within({x, y}));
+    if (!found || found->covered > 0) {
+        const std::optional<ClearSpot::Answer> anywhere = spot_.Find(question);
+        const auto rank = [](const ClearSpot::Answer& each) { return std::pair(each.firmCovered, each.covered); };
+        if (anywhere && (!found || rank(*anywhere) < rank(*found))) found = anywhere;
     }
-    std::ranges::sort(spots, {}, [](Vec2 spot) { return glm::dot(spot, spot); });
-    const auto free = std::ranges::find_if(spots, [&](Vec2 spot) { return Covering(spot) == 0; });
-    return free == spots.end() ? std::pair(best, least) : std::pair(*free, 0L);
+    if (found) return {local(found->shift), static_cast<long>(found->covered)};
+    // With no room near the finger, as for a target out of view, it stays at the nearest edge, which tells the player
+    // where to look.
+    const Vec2 inside = local(ClearSpot::IntoRoom(question.own, question.room));
+    return {inside, Covering(inside)};
 }
 
 long CueletManagerView::Covering(Vec2 spot) const {
@@ -241,6 +254,17 @@ long CueletManagerView::Covering(Vec2 spot) const {
     const auto first = std::ranges::find_if(obstacles_, [&](const Rect& each) { return each.Overlaps(box); });
     if (first - obstacles_.begin() < fixedObstacles_) return std::numeric_limits<long>::max();
     return std::ranges::count_if(first, obstacles_.end(), [&](const Rect& each) { return each.Overlaps(box); });
+}
+
+Rect CueletManagerView::FingerBounds() const {
+    std::optional<Rect> all;
+    for (const SceneObject& finger : hand->object().children()) {
+        if (!finger.rect()) continue;
+        const Rect bounds = finger.rect()->WorldBounds();
+        all = all ? Rect{glm::min(all->min, bounds.min), glm::max(all->max, bounds.max)} : bounds;
+    }
+    const Vec2 tip = pointer->position();
+    return all.value_or(Rect{tip, tip});
 }
 
 void CueletManagerView::FindObstacles() {
@@ -256,17 +280,23 @@ void CueletManagerView::FindObstacles() {
         obstacles_.push_back({bounds.min - reach, bounds.max + reach});
     }
     fixedObstacles_ = static_cast<long>(obstacles_.size());
+    otherRows_.clear();
+    const SceneObject& target = currentTarget->object();
     const auto add = [&](const SceneObject& each) {
         if (each.IsSelfOrDescendantOf(own) || each.GetComponentInParent<Passerby>()) return;
         const std::optional<Rect> part = SeenPart(each);
-        if (part && IsInReach(each, part->Center(), own)) obstacles_.push_back(*part);
+        if (!part || !IsInReach(each, part->Center(), own)) return;
+        const SceneObject* row = RowOf(each);
+        (row && !target.IsSelfOrDescendantOf(*row) ? otherRows_ : obstacles_).push_back(*part);
     };
-    for (const Label* label : Scene::Current().FindComponents<Label>()) {
-        if (label->isLive() && !label->text().empty() && label->color.a >= kFaintestAlpha) add(label->object());
-    }
+    // One walk over the scene, which gathers into lists kept from the last look.
     Scene::Current().Visit(Inactive::Skip, [&](SceneObject& each) {
+        const auto* label = each.GetEnabledComponent<Label>();
+        if (label && !label->text().empty() && label->color.a >= kFaintestAlpha) add(each);
         if (each.rect() && each.GetEnabledComponent<IPointerClickHandler>()) add(each);
     });
+    firmObstacles_ = static_cast<long>(obstacles_.size()) - fixedObstacles_;
+    obstacles_.insert(obstacles_.end(), otherRows_.begin(), otherRows_.end());
 }
 
 }  // namespace VSK

@@ -7,6 +7,7 @@
 #include "corvane/langer/langer_text.h"
 #include "game/cuelet/cuelet.h"
 #include "game/cuelet/cuelet_target.h"
+#include "game/scene/clear_spot.h"
 
 namespace Engine {
 class RectTransform;
@@ -59,15 +60,17 @@ private:
     void Drop();
     void Choose(const Cuelet& cuelet);
     void Point();
-    /// It takes the first spot, from the one the content gives on to the other sides and further out, and then the
-    /// nearest to the finger anywhere, at which it stays within its area and covers neither the target nor the finger,
-    /// nor any text or anything that a tap reaches. Where there is none, the box leaves out the guide and is only as
-    /// big as its words, and looks again; else it takes the first spot that covers least at its full size.
+    /// It takes the spot nearest to the one the content gives, no farther from the finger than the box is high, at
+    /// which it stays within its area and covers neither the target nor the finger, nor any text or anything that a
+    /// tap reaches. Where there is none, the box leaves out the guide and is only as big as its words, and looks
+    /// again; else it takes the spot that near which covers least at its full size, never the target or the finger.
     void PlaceMessage(const CueletStepConfig& config);
     /// As the template and the step have it, or without the guide and no bigger than the words.
     void ShapeMessage(const CueletStepConfig& config, bool small);
-    /// The first spot that covers least, and how many things it covers.
+    /// The nearest spot that covers least, and how many things it covers.
     std::pair<Vec2, long> FindSpot(Vec2 offset);
+    /// Around the finger where it is now, in the world.
+    Rect FingerBounds() const;
     /// How many obstacles the message would cover there; without end for the target's and the finger's.
     long Covering(Vec2 spot) const;
     /// The places of all that the message must leave in sight, in the world.
@@ -75,7 +78,10 @@ private:
 
     std::vector<Handle<CueletTarget>> targets_;
     std::vector<Rect> obstacles_;
-    long fixedObstacles_ = 0;         ///< The target's and the finger's, at the front.
+    ClearSpot spot_;
+    long fixedObstacles_ = 0;  ///< The target's and the finger's, at the front.
+    long firmObstacles_ = 0;   ///< Those next, which are not in another row of a list than the target's.
+    std::vector<Rect> otherRows_;
     std::optional<Vec2> placedFrom_;  ///< Where the finger was when the message was placed.
     double placedAt_ = 0;
     Vec2 boxSize_{0};                 ///< As the template has it.

@@ -1,14 +1,12 @@
 #include "game/scene/keep_clear.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 
@@ -30,18 +28,6 @@ Rect Moved(Rect rect, Vec2 by) {
     rect.min += by;
     rect.max += by;
     return rect;
-}
-
-/// How far `rect` must go to lie within `room`; where it is larger, it keeps to the top and the left.
-Vec2 IntoRoom(const Rect& rect, const Rect& room) {
-    Vec2 shift{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (rect.max[axis] > room.max[axis]) shift[axis] = room.max[axis] - rect.max[axis];
-        const bool keepsToLow = axis == 0;
-        if (rect.min[axis] + shift[axis] < room.min[axis] && (keepsToLow || rect.Size()[axis] <= room.Size()[axis]))
-            shift[axis] = room.min[axis] - rect.min[axis];
-    }
-    return shift;
 }
 
 Vec2 AwayFrom(const Rect& rect, const Rect& zone, ClearZone::Edge edge) {
@@ -71,55 +57,6 @@ Rect BoundsOf(const SceneObject& object, bool children) {
     return all.value_or(Rect{});
 }
 
-/// The places to try next: just past each obstacle that `rect` overlaps, on each of its four sides.
-void AddWaysPast(const Rect& rect, Vec2 shift, const std::vector<Rect>& obstacles, std::vector<Vec2>& ways) {
-    const Rect moved = Moved(rect, shift);
-    for (const Rect& obstacle : obstacles) {
-        if (!moved.Overlaps(obstacle)) continue;
-        ways.push_back(shift + Vec2(0, obstacle.max.y - moved.min.y));
-        ways.push_back(shift + Vec2(0, obstacle.min.y - moved.max.y));
-        ways.push_back(shift + Vec2(obstacle.max.x - moved.min.x, 0));
-        ways.push_back(shift + Vec2(obstacle.min.x - moved.max.x, 0));
-    }
-}
-
-/// Enough for a piece caught among a few others and the edges; each try adds up to four for each obstacle.
-constexpr std::size_t kMostTries = 64;
-/// How far a piece with a reach looks, in its own widths and heights, before it hides, and in how many steps each way.
-constexpr float kFartherReach = 3;
-constexpr int kFartherSteps = 12;
-
-/// The places to try when nothing near is clear: beside and above, straight or slanted, out to `kFartherReach` of its
-/// size, nearest first. Below it would cover what it stands for.
-void AddWaysFarther(Vec2 size, std::vector<Vec2>& ways) {
-    ways.clear();
-    for (int step = 1; step <= kFartherSteps; ++step) {
-        for (int x = -1; x <= 1; ++x) {
-            for (int y = 0; y <= 1; ++y) {
-                if (x != 0 || y != 0) ways.push_back(size * Vec2(x, y) * (kFartherReach * step / kFartherSteps));
-            }
-        }
-    }
-    // Ties go left before right and level before up, as they were added; a stable sort would take memory each time.
-    std::ranges::sort(ways, [](Vec2 a, Vec2 b) {
-        return std::tuple(glm::length(a), a.x, a.y) < std::tuple(glm::length(b), b.x, b.y);
-    });
-}
-
-/// Folds the places that a search depends on into one number.
-std::uint64_t Signature(const Rect& own, const Rect& room, const std::vector<Rect>& obstacles) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto fold = [&](const Rect& rect) {
-        for (const float each : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) {
-            hash = (hash ^ std::bit_cast<std::uint32_t>(each)) * 1099511628211ULL;
-        }
-    };
-    fold(own);
-    fold(room);
-    for (const Rect& obstacle : obstacles) fold(obstacle);
-    return hash;
-}
-
 }  // namespace
 
 void ClearZone::Describe(Type<ClearZone>& type) {
@@ -129,17 +66,26 @@ void ClearZone::Describe(Type<ClearZone>& type) {
     type.Field("building", &ClearZone::building);
 }
 
+const std::vector<ClearZone*>& ClearZone::shown() {
+    return ClearPlaces::Current().zones;
+}
+
 Rect ClearZone::WorldBounds() const {
     if (!object().activeInHierarchy()) return {};
     return BoundsOf(object(), children);
 }
 
 void ClearZone::OnHostEnable() {
-    if (std::ranges::find(shown_, this) == shown_.end()) shown_.push_back(this);
+    std::vector<ClearZone*>& zones = ClearPlaces::Current().zones;
+    if (std::ranges::find(zones, this) == zones.end()) zones.push_back(this);
 }
 
 void ClearZone::OnHostDisable() {
-    std::erase(shown_, this);
+    std::erase(ClearPlaces::Current().zones, this);
+}
+
+ClearPlaces& ClearPlaces::Current() {
+    return Scene::Current().Kept<ClearPlaces>();
 }
 
 void KeepClear::Describe(Type<KeepClear>& type) {
@@ -148,6 +94,7 @@ void KeepClear::Describe(Type<KeepClear>& type) {
     type.Field("margin", &KeepClear::margin);
     type.Field("crowd", &KeepClear::crowd);
     type.Field("offBuildings", &KeepClear::offBuildings);
+    type.Field("offOwnBuilding", &KeepClear::offOwnBuilding);
     type.Field("reach", &KeepClear::reach);
     type.Field("pointer", &KeepClear::pointer);
 }
@@ -156,6 +103,20 @@ void KeepClear::OnHostEnable() {
     home_ = transform().localPosition();
     if (pointer) pointerHome_ = pointer->anchoredPosition();
 }
+
+namespace {
+
+/// How far the pointer may slide left and right along its parent's bottom edge, in the world.
+std::pair<float, float> SlideRoom(const RectTransform& pointer) {
+    const RectTransform* parent = pointer.object().parent() ? pointer.object().parent()->rect() : nullptr;
+    if (!parent) return {0, 0};
+    const Rect own = Moved(pointer.rect(), Vec2(pointer.localPosition()));
+    const Rect within = parent->rect();
+    const float scale = glm::length(parent->localToWorld().x);
+    return {std::max(0.0f, own.min.x - within.min.x) * scale, std::max(0.0f, within.max.x - own.max.x) * scale};
+}
+
+}  // namespace
 
 void KeepClear::PointBack(Vec2 shift) const {
     const RectTransform* parent = pointer->object().parent() ? pointer->object().parent()->rect() : nullptr;
@@ -169,6 +130,19 @@ void KeepClear::PointBack(Vec2 shift) const {
         Vec2(std::clamp(way, std::min(0.0f, within.min.x - own.min.x), std::max(0.0f, within.max.x - own.max.x)), 0));
 }
 
+std::optional<Rect> KeepClear::PointerShifts(const Rect& ground) const {
+    if (IsEmpty(ground)) return std::nullopt;
+    const Rect end = pointer->WorldBounds();
+    const Vec2 tip{end.Center().x, end.min.y};
+    // Within its slide the pointer's end stays where it is; past it, the end goes along with the piece.
+    const auto [left, right] = SlideRoom(*pointer);
+    Rect shifts{ground.min - tip, ground.max - tip};
+    shifts.min.x += tip.x < ground.min.x ? left : -right;
+    shifts.max.x += tip.x > ground.max.x ? -right : left;
+    if (shifts.min.x > shifts.max.x || shifts.min.y > shifts.max.y) return std::nullopt;
+    return shifts;
+}
+
 const ClearZone* KeepClear::OwnGround() const {
     const ClearZone* under = nullptr;
     for (const ClearZone* zone : ClearZone::shown()) {
@@ -180,91 +154,103 @@ const ClearZone* KeepClear::OwnGround() const {
     return under;
 }
 
-std::optional<Vec2> KeepClear::ClearShift(const Rect& own, const Rect& room, float gap) const {
-    Vec2 pushed = IntoRoom(own, room);
-    std::vector<Rect>& obstacles = obstacles_;
+Vec2 KeepClear::Gather(const ClearSpot::Question& question, const ClearZone* ownGround, float gap) {
+    Vec2 pushed = ClearSpot::IntoRoom(question.own, question.room);
+    std::vector<Rect>& obstacles = spot_.obstacles;
     obstacles.clear();
-    const ClearZone* ownGround = offBuildings ? OwnGround() : nullptr;
     for (const ClearZone* zone : ClearZone::shown()) {
         const Rect covered = Grown(zone->WorldBounds(), gap);
         if (&zone->object() == &object() || IsEmpty(covered)) continue;
         if (zone->building) {
-            if (offBuildings && zone != ownGround) obstacles.push_back(covered);
+            if (offBuildings && (zone != ownGround || offOwnBuilding)) obstacles.push_back(covered);
             continue;
         }
         obstacles.push_back(covered);
-        if (Moved(own, pushed).Overlaps(covered)) pushed += AwayFrom(Moved(own, pushed), covered, zone->edge);
+        if (Moved(question.own, pushed).Overlaps(covered))
+            pushed += AwayFrom(Moved(question.own, pushed), covered, zone->edge);
     }
     if (crowd) {
-        for (const Rect& other : crowded_) obstacles.push_back(Grown(other, gap));
+        for (const Rect& other : ClearPlaces::Current().crowd) obstacles.push_back(Grown(other, gap));
     }
+    return pushed;
+}
 
+std::optional<Vec2> KeepClear::Place(const ClearSpot::Question& question) {
     // In a quiet frame nothing that the search depends on has moved, and it would find what it found before.
-    const std::uint64_t asked = Signature(own, room, obstacles) ^ std::bit_cast<std::uint32_t>(reach);
-    if (asked_ == asked) return answer_;
-    asked_ = asked;
-    answer_ = Search(own, room, pushed);
+    if (asked_ == question && askedObstacles_ == spot_.obstacles) return answer_;
+    const std::optional<Vec2> last = std::exchange(answer_, std::nullopt);
+    asked_ = question;
+    askedObstacles_ = spot_.obstacles;
+    // Where it stood is kept while it is still clear, so that it does not jump under a finger that is about to tap
+    // it, as a floating bubble would.
+    if (spot_.Fits(question, question.first)) return answer_ = question.first;
+    if (last && spot_.Fits(question, *last)) return answer_ = last;
+    if (const std::optional<ClearSpot::Answer> found = spot_.Find(question)) return answer_ = found->shift;
+    // A piece that may go anywhere, with no pointer to keep on its building, stays where the zones push it rather
+    // than hide.
+    if (std::isinf(reach) && !pointer) answer_ = question.first;
     return answer_;
 }
 
-std::optional<Vec2> KeepClear::Search(const Rect& own, const Rect& room, Vec2 pushed) const {
-    const std::vector<Rect>& obstacles = obstacles_;
-    const auto fits = [&](Vec2 shift, float within = 1) {
-        const Rect moved = Moved(own, shift);
-        return glm::all(glm::lessThanEqual(glm::abs(shift), own.Size() * reach * within)) &&
-               IntoRoom(moved, room) == Vec2(0) &&
-               std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return moved.Overlaps(obstacle); });
-    };
-    // The zones' own push first; failing that, the nearest of the places just past what stands in the way.
-    std::vector<Vec2>& ways = ways_;
-    ways.assign(1, pushed);
-    std::optional<Vec2> nearest;
-    for (std::size_t i = 0; i < ways.size() && i < kMostTries; ++i) {
-        if (fits(ways[i])) {
-            if (i == 0) return ways[i];
-            if (!nearest || glm::length(ways[i]) < glm::length(*nearest)) nearest = ways[i];
-            continue;
-        }
-        AddWaysPast(own, ways[i], obstacles, ways);
-    }
-    if (nearest) return nearest;
-    if (std::isinf(reach)) return pushed;
-    // Standing a little away from its own place reads better than not being there at all.
-    AddWaysFarther(own.Size(), ways);
-    const auto farther = std::ranges::find_if(ways, [&](Vec2 way) { return fits(way, kFartherReach / reach); });
-    if (farther != ways.end()) return *farther;
-    return std::nullopt;
+void KeepClear::Hide() {
+    shownScale_ = transform().localScale();
+    transform().SetLocalScale(Vec2(0));
 }
 
 void KeepClear::OnHostLateFrame() {
     if (transform().localPosition() != home_) transform().SetLocalPosition(home_);
     if (pointer && pointer->anchoredPosition() != pointerHome_) pointer->SetAnchoredPosition(pointerHome_);
     // Its scale may be another component's to set, but for while it hides.
-    if (std::exchange(hidden_, false)) transform().SetLocalScale(shownScale_);
-    if (crowdedInFrame_ != Time::FrameCount()) {
-        crowded_.clear();
-        crowdedInFrame_ = Time::FrameCount();
+    const bool wasHidden = std::exchange(hidden_, false);
+    if (std::exchange(away_, false) || wasHidden) transform().SetLocalScale(shownScale_);
+    ClearPlaces& places = ClearPlaces::Current();
+    if (places.crowdFrame != Scene::Current().frames()) {
+        places.crowd.clear();
+        places.crowdFrame = Scene::Current().frames();
     }
     const Camera* camera = Camera::Main();
     const Rect own = BoundsOf(object(), children);
     if (!camera || IsEmpty(own)) return;
+    // While a finger presses it, it keeps still under that finger, whatever its press's squash makes of its size.
+    if (const RectTransform* rect = object().rect(); rect && rect->squash() != Vec2(1) && answer_) {
+        if (crowd) places.crowd.push_back(Moved(own, *answer_));
+        return Shift(*answer_);
+    }
 
     // The interface's units, measured on a camera canvas, turned into the world's at the present zoom.
     const float unit = camera->orthographicSize * 2 / Canvas::RootSize().y;
     const float gap = margin * unit;
     // What is out of sight stays there, rather than crowd the edge.
     if (!own.Overlaps(camera->WorldBounds())) return;
-    const std::optional<Vec2> shift = ClearShift(own, Grown(camera->WorldBounds(), -gap), gap);
+    ClearSpot::Question question{.own = own, .room = Grown(camera->WorldBounds(), -gap)};
+    if (std::isfinite(reach)) question.shifts = {-own.Size() * reach, own.Size() * reach};
+    const ClearZone* ownGround = offBuildings || pointer ? OwnGround() : nullptr;
+    if (pointer && ownGround) {
+        // It stays with its building: while no part of that is in sight, neither is it.
+        // Its end keeps the margin inside that ground too, so that it plainly points at it.
+        const std::optional<Rect> shifts =
+            PointerShifts(Grown(ownGround->WorldBounds().Intersection(question.room), -gap));
+        if (!shifts) {
+            away_ = true;
+            return Hide();
+        }
+        question.shifts = question.shifts.Intersection(*shifts);
+    }
+    question.first = glm::clamp(Gather(question, ownGround, gap), question.shifts.min, question.shifts.max);
+    const std::optional<Vec2> shift = Place(question);
     if (!shift) {
         hidden_ = true;
-        shownScale_ = transform().localScale();
-        return transform().SetLocalScale(Vec2(0));
+        return Hide();
     }
-    if (crowd) crowded_.push_back(Moved(own, *shift));
-    if (*shift == Vec2(0)) return;
+    if (crowd) places.crowd.push_back(Moved(own, *shift));
+    Shift(*shift);
+}
+
+void KeepClear::Shift(Vec2 shift) {
+    if (shift == Vec2(0)) return;
     const Vec3 place = transform().position();
-    transform().SetPosition({place.x + shift->x, place.y + shift->y, place.z});
-    if (pointer) PointBack(*shift);
+    transform().SetPosition({place.x + shift.x, place.y + shift.y, place.z});
+    if (pointer) PointBack(shift);
 }
 
 }  // namespace VSK

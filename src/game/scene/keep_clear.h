@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
 #include "game/namespaces.h"
+#include "game/scene/clear_spot.h"
 
 namespace VSK {
 
@@ -28,15 +29,23 @@ public:
     bool building = false;
 
     /// The zones now shown, in the order they were shown.
-    static const std::vector<ClearZone*>& shown() { return shown_; }
+    static const std::vector<ClearZone*>& shown();
     /// Where it covers the world, or an empty rectangle while it is hidden.
     Rect WorldBounds() const;
 
     void OnHostEnable() override;
     void OnHostDisable() override;
+};
 
-private:
-    static inline std::vector<ClearZone*> shown_;
+/// What the clear zones and the pieces that keep clear of them share, for as long as the scene lives.
+struct ClearPlaces {
+    /// The zones now shown, in the order they were shown.
+    std::vector<ClearZone*> zones;
+    /// Where the crowd stands in the frame so far, and the scene's frame that that is.
+    std::vector<Rect> crowd;
+    std::uint64_t crowdFrame = 0;
+
+    static ClearPlaces& Current();
 };
 
 /// Moves a piece of the world's interface, such as a bubble or a row of buttons, off the screen's edges and out from
@@ -53,12 +62,16 @@ public:
     /// Keeps off the ground of buildings as well, but for its own building's: the one it belongs to, or else the one
     /// that its own position lies on.
     bool offBuildings = false;
+    /// Keeps off its own building's ground too, as a row of buttons that stands under it does.
+    bool offOwnBuilding = false;
     /// How far it would go from its own position, in its own widths and heights. Where it finds no clear place that
-    /// near, it looks beside and above, out to three of its sizes, and only then hides until there is one; a piece
-    /// that may go anywhere never hides.
+    /// near, it hides until there is one; a piece that may go anywhere, and has no pointer to keep on its building,
+    /// never hides.
     float reach = std::numeric_limits<float>::infinity();
-    /// A child that points at its own position, such as a bubble's tail. While it stands away from there, that slides
-    /// along its parent's bottom edge towards it, as far as the parent's width allows.
+    /// A child that points at its own building, such as a bubble's tail. While the piece stands away from its own
+    /// position, that slides along the piece's bottom edge towards it, as far as the piece's width allows, and the
+    /// piece goes only where it then still ends on the seen part of its building's ground. While that ground is out of
+    /// sight, the piece hides too.
     Handle<RectTransform> pointer;
 
     /// Whether it hides in this frame, having found no clear place within its reach.
@@ -70,26 +83,27 @@ public:
 private:
     /// The ground of its own building, which it need not keep off, or null.
     const ClearZone* OwnGround() const;
+    /// The obstacles, and where the zones push it, for the question asked.
+    Vec2 Gather(const ClearSpot::Question& question, const ClearZone* ownGround, float gap);
+    /// The shifts that leave the pointer's end on the ground's seen part, or nothing when none does.
+    std::optional<Rect> PointerShifts(const Rect& ground) const;
     /// Where it would go, or nothing when it must hide. The same question as in the last frame has the same answer.
-    std::optional<Vec2> ClearShift(const Rect& own, const Rect& room, float gap) const;
-    /// Past the obstacles gathered by ClearShift, starting from the zones' own push.
-    std::optional<Vec2> Search(const Rect& own, const Rect& room, Vec2 pushed) const;
+    std::optional<Vec2> Place(const ClearSpot::Question& question);
     /// Slides the pointer towards where it would have stood, `shift` ago in the world.
     void PointBack(Vec2 shift) const;
+    void Hide();
+    void Shift(Vec2 shift);
 
     Vec3 home_{0};
     Vec2 pointerHome_{0};
     bool hidden_ = false;
+    bool away_ = false;  ///< Hidden while its building is out of sight.
     Vec2 shownScale_{1};
-    mutable std::optional<std::uint64_t> asked_;
-    mutable std::optional<Vec2> answer_;
-
-    /// Where the crowd stands in the frame so far.
-    static inline std::vector<Rect> crowded_;
-    static inline std::uint64_t crowdedInFrame_ = 0;
-    // Kept from one search to the next, so that a frame allocates nothing.
-    static inline std::vector<Rect> obstacles_;
-    static inline std::vector<Vec2> ways_;
+    ClearSpot spot_;
+    /// The last question, its obstacles and its answer.
+    std::optional<ClearSpot::Question> asked_;
+    std::vector<Rect> askedObstacles_;
+    std::optional<Vec2> answer_;
 };
 
 }  // namespace VSK

@@ -63,4 +63,59 @@ TEST_F(SceneComponentsTest, APieceThatStandsAwaySlidesItsPointerTowardsItsOwnPla
     EXPECT_NEAR(tail().Center().x, -5.5f, 1e-4f);
 }
 
+TEST_F(SceneComponentsTest, APieceMovesWithAnObstacleThatMovesAfterAQuietFrame) {
+    Spawn("{position: [0, 0, -20], components: [{Camera: {orthographicSize: 10}}]}");
+    SceneObject& zone = Spawn("{position: [0, 0.5], rect: {size: [4, 1]}, components: [{ClearZone: {edge: Top}}]}");
+    const SceneObject& piece = Spawn("{rect: {size: 1}, components: [{KeepClear: {margin: 0}}]}");
+    const auto top = [&] { return piece.rect()->WorldBounds().max.y; };
+    RunFrames(2);
+    EXPECT_NEAR(top(), 0, 1e-4f);
+
+    // The same question, with one obstacle moved, has another answer.
+    zone.transform().SetPosition({0, 0.25f, 0});
+    RunFrames(1);
+    EXPECT_NEAR(top(), -0.25f, 1e-4f);
+    zone.transform().SetPosition({0, 5, 0});
+    RunFrames(1);
+    EXPECT_NEAR(top(), 0.5f, 1e-4f);
+}
+
+TEST_F(SceneComponentsTest, ABubbleStaysOverItsOwnBuildingAndHidesWhereItWouldHaveToLeaveIt) {
+    SceneObject& camera = Spawn("{position: [0, 0, -20], components: [{Camera: {orthographicSize: 10}}]}");
+    SceneObject& building = Spawn(R"({children: [
+        {name: Footing, position: [0, 0], rect: {size: [2, 2]}, components: [{ClearZone: {building: true}}]},
+        {name: Balloon, position: [0, 0.9], rect: {size: [1, 0.5], pivot: [0.5, 0]},
+         components: [{KeepClear: {margin: 0, offBuildings: true, pointer: Tail}}],
+         children: [{name: Tail, rect: {anchor: bottom, pivot: [0.5, 1], size: [0.2, 0.1]}}]}]})");
+    SceneObject& neighbour =
+        Spawn("{position: [0, 5], rect: {size: [6, 2]}, components: [{ClearZone: {building: true}}]}");
+    const SceneObject& balloon = *building.Find("Balloon");
+    const auto tip = [&] { return balloon.Find("Tail")->rect()->WorldBounds(); };
+    const auto shown = [&] { return balloon.transform().localScale().x > 0; };
+    RunFrames(1);
+    EXPECT_TRUE(shown());
+    EXPECT_NEAR(balloon.rect()->WorldBounds().min.y, 0.9f, 1e-4f);
+
+    // A neighbour over its place sends it down over its own building, and its tail still ends there.
+    neighbour.transform().SetPosition({0, 2.2f, 0});
+    RunFrames(1);
+    ASSERT_TRUE(shown());
+    EXPECT_NEAR(balloon.rect()->WorldBounds().max.y, 1.2f, 1e-4f);
+    EXPECT_TRUE(building.Find("Footing")->rect()->WorldBounds().Contains({tip().Center().x, tip().min.y}));
+
+    // Where room lies only beyond its own ground, it hides rather than stand over another building.
+    neighbour.transform().SetPosition({0, 0.4f, 0});
+    RunFrames(1);
+    EXPECT_FALSE(shown());
+
+    // And while its building is out of sight, so is it, even where it would reach into view.
+    neighbour.transform().SetPosition({0, 50, 0});
+    camera.transform().SetPosition({0, 11.2f, -20});
+    RunFrames(1);
+    EXPECT_FALSE(shown());
+    camera.transform().SetPosition({0, 0, -20});
+    RunFrames(1);
+    EXPECT_TRUE(shown());
+}
+
 }  // namespace
