@@ -209,7 +209,7 @@ void Follower::Note(const std::string& message, SceneObject& overlay, const Scen
     };
     std::erase_if(beneath, [&](const std::string& path) {
         const std::vector<SceneObject*> each = Sight::Named(path);
-        return player_.Find(path).GetComponentInParent<Passerby>() ||
+        return Passerby::IsPassing(player_.Find(path)) ||
                (mayCoverOtherRows &&
                 std::ranges::all_of(each, [&](const SceneObject* one) { return inOtherRow(*one); }));
     });

@@ -11,10 +11,15 @@ void ItemStage::Describe(Engine::Type<ItemStage>& type) {
     type.Field("stage", &ItemStage::stage, Engine::Required{});
 }
 
-Engine::Transform& ItemStage::Of(const Engine::SceneObject& item) {
+Engine::Transform* ItemStage::Find(const Engine::SceneObject& item) {
     const auto* holder = item.parent() ? item.parent()->GetComponentInParent<ItemStage>() : nullptr;
-    if (!holder) throw std::logic_error("this item stands in no list with an ItemStage above it");
-    return *holder->stage;
+    return holder ? holder->stage : nullptr;
+}
+
+Engine::Transform& ItemStage::Of(const Engine::SceneObject& item) {
+    Engine::Transform* stage = Find(item);
+    if (!stage) throw std::logic_error("this item stands in no list with an ItemStage above it");
+    return *stage;
 }
 
 }  // namespace Corvane

@@ -13,7 +13,9 @@ public:
 
     Engine::Transform* stage = nullptr;
 
-    /// The stage of the list that `item` stands in. Throws, since the template is wrong, where there is none.
+    /// The stage of the list that `item` stands in, or null where it stands in none.
+    static Engine::Transform* Find(const Engine::SceneObject& item);
+    /// The same, but throws, since the template is wrong, where there is none.
     static Engine::Transform& Of(const Engine::SceneObject& item);
 };
 

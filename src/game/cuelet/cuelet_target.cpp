@@ -33,4 +33,16 @@ void CueletTarget::OnEditorValidate() {
     if (view) data = &view->object();
 }
 
+void Passerby::Describe(Type<Passerby>& type) {
+    type.Base<Component>();
+    type.Field("passing", &Passerby::passing);
+}
+
+bool Passerby::IsPassing(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->parent()) {
+        if (const auto* passer = each->GetComponent<Passerby>(); passer && passer->passing) return true;
+    }
+    return false;
+}
+
 }  // namespace VSK

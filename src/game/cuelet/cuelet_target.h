@@ -39,10 +39,16 @@ public:
     void OnEditorValidate() override;
 };
 
-/// Marks what only passes by, such as a walking gnome or a sale's rising amount: a hint's message may cover it.
+/// Marks what only passes by, such as a walking gnome, a sale's rising amount or a cup on its way to the shelf: a
+/// hint's message may cover it while it passes.
 class Passerby final : public Component {
 public:
-    static void Describe(Type<Passerby>& type) { type.Base<Component>(); }
+    static void Describe(Type<Passerby>& type);
+
+    bool passing = true;
+
+    /// Whether the object, or one that it lies in, passes by now.
+    static bool IsPassing(const SceneObject& object);
 };
 
 }  // namespace VSK

@@ -283,7 +283,7 @@ void CueletManagerView::FindObstacles() {
     otherRows_.clear();
     const SceneObject& target = currentTarget->object();
     const auto add = [&](const SceneObject& each) {
-        if (each.IsSelfOrDescendantOf(own) || each.GetComponentInParent<Passerby>()) return;
+        if (each.IsSelfOrDescendantOf(own) || Passerby::IsPassing(each)) return;
         const std::optional<Rect> part = SeenPart(each);
         if (!part || !IsInReach(each, part->Center(), own)) return;
         const SceneObject* row = RowOf(each);

@@ -1,9 +1,11 @@
 #include "game/home/tea_item.h"
 
+#include "corvane/list/item_stage.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "game/cuelet/cuelet_target.h"
 #include "game/tea/tea_machine_view.h"
 #include "game/world/world.h"
 #include "services/analytics_service.h"
@@ -55,7 +57,8 @@ void TeaItemView::Describe(Type<TeaItemView>& type) {
 void TeaItemView::OnViewCreated() {
     // Binding looks below the view, which the anchor is about to leave.
     MemberBinder::Bind(object());
-    if (SceneObject* row = object().parent()) anchor->object().SetParent(row->parent(), Keep::Local);
+    // A cup shown by itself, outside the shelf, keeps its cup where it is.
+    if (Transform* stage = ItemStage::Find(object())) anchor->object().SetParent(&stage->object(), Keep::Local);
 }
 
 void TeaItemView::OnViewDestroyed() {
@@ -68,7 +71,7 @@ void TeaItemView::OnViewOpen() {
     PutCupAt(transform().position());
     openedInFrame_ = Time::FrameCount();
     hasStart_ = false;
-    flying_ = false;
+    SetFlying(false);
     price.SetActive(true);
 }
 
@@ -86,7 +89,7 @@ void TeaItemView::Animate() {
     if (!machine) return;
     PutCupAt(machine->teaPoint->position());
     hasStart_ = true;
-    flying_ = true;
+    SetFlying(true);
     price.SetActive(false);
 }
 
@@ -111,8 +114,16 @@ void TeaItemView::Glide() {
     const Vec2 to = Extensions::MoveValue(from, place, longestStep, smooth * seconds);
     PutCupAt(to);
     if (flying_ && glm::distance(to, place) < object().rect()->WorldBounds().Size().x * kLandingShare) {
-        flying_ = false;
+        SetFlying(false);
         price.SetActive(true);
+    }
+}
+
+void TeaItemView::SetFlying(bool flying) {
+    flying_ = flying;
+    // Until it lands, neither the cup nor its empty place on the shelf is something a hint's words must keep off.
+    for (const SceneObject* each : {&object(), &anchor->object()}) {
+        if (auto* passer = each->GetComponent<Passerby>()) passer->passing = flying;
     }
 }
 

@@ -63,6 +63,7 @@ private:
 
     void PutCupAt(Vec2 position) const;
     void Glide();
+    void SetFlying(bool flying);
     void ShowTimer() const;
 
     std::uint64_t openedInFrame_ = 0;
