@@ -72,7 +72,7 @@ TEST_P(LateGarden, NoTwoPricesOverTheShelfOverlapWhileCupsComeAndGo) {
                 if (prices[i].piece == prices[j].piece || !prices[i].ink.Overlaps(prices[j].ink)) continue;
                 if (++overlaps > 1) continue;
                 player.Screenshot(Shot("overlapping_prices"));
-                first = fmt::format("\"{}\" and \"{}\" in frame {}", prices[i].text, prices[j].text, frame);
+                first = fmt::format(R"("{}" and "{}" in frame {})", prices[i].text, prices[j].text, frame);
             }
         }
     }

@@ -200,6 +200,25 @@ TEST_F(SaveTest, ASecondOfAKindTheGardenHoldsOnceIsLeftOutStoredOrOnASlot) {
     }
 }
 
+TEST_F(SaveTest, ThousandsOfTheSameMistakeMakeOneNoteOfEachKind) {
+    Json damaged = good;
+    Json& garden = damaged["worlds"]["garden"];
+    int id = garden["lastId"].get<int>();
+    for (int i = 0; i < 1000; ++i) {
+        for (const char* key : {"lab", "no_such_thing"}) garden["entities"].push_back({{"key", key}, {"id", ++id}});
+        garden["teas"].push_back({{"key", "no_such_tea"}, {"price", 1}});
+    }
+    garden["lastId"] = id;
+
+    StartFrom(damaged.dump());
+
+    EXPECT_THAT(log.warnings,
+                testing::IsSupersetOf({HasSubstr("'lab' 7 is one too many, and 998 more like it"),
+                                       HasSubstr("there is no kind of entity 'no_such_thing', and 999 more like it"),
+                                       HasSubstr("there is no kind of tea 'no_such_tea', and 999 more like it")}));
+    EXPECT_LT(log.warnings.size(), 10);
+}
+
 TEST_F(SaveTest, ASecondOfAKindTheRoadmapSellsTwiceIsKept) {
     Json twice = good;
     Json& garden = twice["worlds"]["garden"];
