@@ -262,7 +262,7 @@ void Lab::LoadMix(const std::vector<std::string>& types) {
         if (entry && !plants.Contains(&entry->config())) {
             plants.Add(&entry->config());
         } else {
-            repairs().Note("the lab's mix cannot take '" + type + "'");
+            repairs().NoteOfKind("mix " + type, "the lab's mix cannot take '" + type + "'");
         }
     }
 }

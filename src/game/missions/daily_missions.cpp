@@ -127,8 +127,9 @@ void DailyMissions::LoadData(const DailyMissionsData& data) {
         }
         const MissionData& record = data.missions[i];
         const auto kind = std::ranges::find(config().missions, record.name, &Config::key);
-        kind != config().missions.end() ? AddMission(**kind).LoadData(record)
-                                        : repairs.Note("there is no mission '" + record.name + "'");
+        kind != config().missions.end()
+            ? AddMission(**kind).LoadData(record)
+            : repairs.NoteOfKind("mission " + record.name, "there is no mission '" + record.name + "'");
     }
     for (std::size_t i = 0; i < data.rewards.size(); ++i) {
         if (rewards.Count() == config().rewardsCount) {
@@ -138,7 +139,7 @@ void DailyMissions::LoadData(const DailyMissionsData& data) {
         const int index = data.rewards[i];
         index >= 0 && index < std::ssize(config().rewards)
             ? rewards.Add(&config().rewards[index])
-            : repairs.Note(fmt::format("there is no day reward {}", index));
+            : repairs.NoteOfKind(fmt::format("reward {}", index), fmt::format("there is no day reward {}", index));
     }
     claimed.SetValue(data.claimed);
 }

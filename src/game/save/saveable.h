@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ public:
     std::vector<std::string> notes;
 
     void Note(std::string problem) { notes.push_back(std::move(problem)); }
+    /// A problem that a save may hold thousands of, such as a kind of building that does not exist: the first of each
+    /// `kind` is noted, and those after it only counted in that note, so that the log has a line for each kind.
+    void NoteOfKind(std::string_view kind, std::string problem) {
+        const auto [seen, isNew] = kinds_.try_emplace(std::string(kind), Kind{notes.size(), std::move(problem)});
+        if (isNew) return notes.push_back(seen->second.first);
+        notes[seen->second.at] = fmt::format("{}, and {} more like it", seen->second.first, ++seen->second.more);
+    }
 
     /// The nearest possible value.
     template <class T>
@@ -48,6 +56,14 @@ public:
     void Load(std::string_view what, ISaveable<T>& target, const std::optional<T>& record) {
         record ? target.LoadData(*record) : Note(fmt::format("the record '{}' is missing", what));
     }
+
+private:
+    struct Kind {
+        std::size_t at;  ///< In `notes`, which only grows.
+        std::string first;
+        int more = 0;
+    };
+    std::map<std::string, Kind, std::less<>> kinds_;
 };
 
 }  // namespace VSK

@@ -1,6 +1,5 @@
 #include "game/world/world.h"
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,30 +18,6 @@
 #include "game/world/area.h"
 
 namespace VSK {
-
-namespace {
-
-/// Notes of one sort and kind, each told once with how many more there were, so that a save with thousands of the same
-/// mistake makes a line for each kind of it rather than thousands.
-class NotesByKind {
-public:
-    void Add(const std::string& kind, std::string_view sort, std::string first) {
-        const auto [entry, isNew] = notes_.try_emplace({std::string(sort), kind}, std::move(first), 0);
-        if (!isNew) ++entry->second.second;
-    }
-
-    void Tell(SaveRepairs& repairs) const {
-        for (const auto& [kind, note] : notes_) {
-            const auto& [first, more] = note;
-            repairs.Note(more == 0 ? first : fmt::format("{}, and {} more like it", first, more));
-        }
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, std::pair<std::string, int>> notes_;
-};
-
-}  // namespace
 
 namespace {
 
@@ -179,26 +154,25 @@ void World::LoadEntities(std::span<const EntityData> records) {
     for (const auto& entity : entities) entity->context().Dispose();
     entities.Clear();
     std::unordered_set<int> ids;
-    NotesByKind notes;
     for (const EntityData& record : records) {
         const EntityEntry* entry = game_->config().GetEntityKey(record.key);
         if (!entry) {
-            notes.Add(record.key, "kind", "there is no kind of entity '" + record.key + "'");
+            repairs.NoteOfKind("entity kind " + record.key, "there is no kind of entity '" + record.key + "'");
             continue;
         }
         const bool idIsGood = record.id >= 1 && record.id <= kHighestId && ids.insert(record.id).second;
-        if (!idIsGood) notes.Add(record.key, "id", fmt::format("'{}' cannot have the id {}", record.key, record.id));
+        if (!idIsGood) {
+            repairs.NoteOfKind("entity id " + record.key,
+                               fmt::format("'{}' cannot have the id {}", record.key, record.id));
+        }
         const int id = idIsGood ? record.id : ++lastId;
         ids.insert(id);
         AddEntity(entry->config(), id).LoadData(record);
     }
-    notes.Tell(repairs);
     // Whether each one is activated is known only now.
     entities.Changed();
 }
 
-/// The kinds that only one thing gives a garden: the tea machine and the gnome manager, which the game gives, and what
-/// the roadmap sells or a lab's recipe makes once and nothing else gives.
 std::unordered_set<const EntityConfig*> World::KindsHeldOnce() const {
     std::unordered_map<const EntityConfig*, int> sources;
     for (const EntityEntry* given :
@@ -231,15 +205,14 @@ void World::DropExtraOfKindsHeldOnce() {
             first = entity.get();
     }
     std::unordered_set<const Entity*> dropped;
-    NotesByKind notes;
+    SaveRepairs& repairs = SaveRepairs::Of(context());
     for (const auto& entity : entities) {
         const auto found = kept.find(&entity->config());
         if (found == kept.end() || found->second == entity.get()) continue;
         const std::string& key = entity->config().key();
-        notes.Add(key, "extra", fmt::format("'{}' {} is one too many", key, entity->id()));
+        repairs.NoteOfKind("extra " + key, fmt::format("'{}' {} is one too many", key, entity->id()));
         dropped.insert(entity.get());
     }
-    notes.Tell(SaveRepairs::Of(context()));
     if (dropped.empty()) return;
     for (const auto& area : areas) {
         for (const auto& slot : area->slots) {
@@ -258,7 +231,6 @@ void World::LoadTeas(const WorldData& data) {
     for (const auto& tea : teas) tea->context().Dispose();
     teas.Clear();
     const int most = config().maxTeas;
-    NotesByKind notes;
     for (std::size_t i = 0; i < data.teas.size(); ++i) {
         if (teas.Count() == most) {
             SaveRepairs::Of(context()).Note(
@@ -268,14 +240,14 @@ void World::LoadTeas(const WorldData& data) {
         const TeaData& record = data.teas[i];
         const TeaEntry* entry = game_->config().GetTeaKey(record.key);
         if (!entry) {
-            notes.Add(record.key, "kind", "there is no kind of tea '" + record.key + "'");
+            SaveRepairs::Of(context()).NoteOfKind("tea kind " + record.key,
+                                                  "there is no kind of tea '" + record.key + "'");
             continue;
         }
         const auto tea = CreateThing<Tea>(entry->config());
         tea->LoadData(record);
         teas.Add(tea);
     }
-    notes.Tell(SaveRepairs::Of(context()));
 }
 
 }  // namespace VSK

@@ -207,6 +207,7 @@ TEST_F(SaveTest, ThousandsOfTheSameMistakeMakeOneNoteOfEachKind) {
     for (int i = 0; i < 1000; ++i) {
         for (const char* key : {"lab", "no_such_thing"}) garden["entities"].push_back({{"key", key}, {"id", ++id}});
         garden["teas"].push_back({{"key", "no_such_tea"}, {"price", 1}});
+        garden["dailyMissions"]["missions"].push_back({{"name", "no_such_mission"}});
     }
     garden["lastId"] = id;
 
@@ -215,7 +216,8 @@ TEST_F(SaveTest, ThousandsOfTheSameMistakeMakeOneNoteOfEachKind) {
     EXPECT_THAT(log.warnings,
                 testing::IsSupersetOf({HasSubstr("'lab' 7 is one too many, and 998 more like it"),
                                        HasSubstr("there is no kind of entity 'no_such_thing', and 999 more like it"),
-                                       HasSubstr("there is no kind of tea 'no_such_tea', and 999 more like it")}));
+                                       HasSubstr("there is no kind of tea 'no_such_tea', and 999 more like it"),
+                                       HasSubstr("there is no mission 'no_such_mission', and 999 more like it")}));
     EXPECT_LT(log.warnings.size(), 10);
 }
 
