@@ -135,7 +135,7 @@ void World::LoadData(const WorldData& data) {
     LoadEntities(data.entities);
     LoadTeas(data);
     LoadByKey(areas, data.areas, context());
-    DropExtraOfKindsHeldOnce();
+    DropKindsBeyondTheirMost();
 }
 
 void World::LoadEntities(std::span<const EntityData> records) {
@@ -173,47 +173,45 @@ void World::LoadEntities(std::span<const EntityData> records) {
     entities.Changed();
 }
 
-std::unordered_set<const EntityConfig*> World::KindsHeldOnce() const {
-    std::unordered_map<const EntityConfig*, int> sources;
+std::unordered_map<const EntityConfig*, int> World::MostHeldOfKinds() const {
+    std::unordered_map<const EntityConfig*, int> most;
     for (const EntityEntry* given :
          {game_->config().GetEntity<TeaMachineConfig>(), game_->config().GetEntity<GnomeManagerConfig>()}) {
-        if (given) ++sources[&given->config()];
+        if (given) ++most[&given->config()];
     }
-    for (const RoadmapItemConfig* item : config().roadmap->items) ++sources[&item->buildee->config()];
+    for (const RoadmapItemConfig* item : config().roadmap->items) ++most[&item->buildee->config()];
     for (const EntityEntry* entry : game_->config().entities) {
         const auto* lab = dynamic_cast<const LabConfig*>(&entry->config());
         if (!lab) continue;
-        for (const LabRecipeConfig* recipe : lab->recipes) ++sources[&recipe->result->config()];
+        for (const LabRecipeConfig* recipe : lab->recipes) ++most[&recipe->result->config()];
     }
-    std::unordered_set<const EntityConfig*> once;
-    for (const auto& [kind, count] : sources) {
-        if (count == 1) once.insert(kind);
-    }
-    return once;
+    return most;
 }
 
-/// Of a kind the garden holds once, the first that stands on a slot is kept, or else the first of all.
-void World::DropExtraOfKindsHeldOnce() {
-    const std::unordered_set<const EntityConfig*> once = KindsHeldOnce();
-    std::unordered_map<const EntityConfig*, Entity*> kept;
+/// Of a kind beyond its most, those that stand on slots are kept first, then the stored ones, each in the save's order.
+void World::DropKindsBeyondTheirMost() {
+    const std::unordered_map<const EntityConfig*, int> most = MostHeldOfKinds();
+    std::unordered_map<const EntityConfig*, std::vector<Entity*>> placed;
+    std::unordered_map<const EntityConfig*, std::vector<Entity*>> stored;
     for (const auto& entity : entities) {
-        if (!once.contains(&entity->config())) continue;
-        Entity*& first = kept[&entity->config()];
+        if (!most.contains(&entity->config())) continue;
         const auto* buildee = dynamic_cast<const Buildee*>(entity.get());
-        const auto* firstBuildee = dynamic_cast<const Buildee*>(first);
-        if (!first || (buildee && IsPlaced(*buildee) && !(firstBuildee && IsPlaced(*firstBuildee))))
-            first = entity.get();
+        (buildee && IsPlaced(*buildee) ? placed : stored)[&entity->config()].push_back(entity.get());
     }
     std::unordered_set<const Entity*> dropped;
     SaveRepairs& repairs = SaveRepairs::Of(context());
-    for (const auto& entity : entities) {
-        const auto found = kept.find(&entity->config());
-        if (found == kept.end() || found->second == entity.get()) continue;
-        const std::string& key = entity->config().key();
-        repairs.NoteOfKind("extra " + key, fmt::format("'{}' {} is one too many", key, entity->id()));
-        dropped.insert(entity.get());
+    for (const auto& [kind, count] : most) {
+        std::vector<Entity*> held = placed[kind];
+        held.insert(held.end(), stored[kind].begin(), stored[kind].end());
+        for (std::size_t i = static_cast<std::size_t>(count); i < held.size(); ++i) dropped.insert(held[i]);
     }
     if (dropped.empty()) return;
+    // Noted in the save's order, so that the first of each kind's note is the first one too many.
+    for (const auto& entity : entities) {
+        if (!dropped.contains(entity.get())) continue;
+        const std::string& key = entity->config().key();
+        repairs.NoteOfKind("extra " + key, fmt::format("'{}' {} is one too many", key, entity->id()));
+    }
     for (const auto& area : areas) {
         for (const auto& slot : area->slots) {
             if (dropped.contains(slot->buildee.value())) slot->buildee.SetValue(nullptr);

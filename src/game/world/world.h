@@ -164,9 +164,9 @@ public:
     Slot* GetEmptySlot() const { return FindSlot(nullptr); }
     Slot* GetSlot(const Buildee& buildee) const { return FindSlot(&buildee); }
     bool IsSlotsFull() const { return !GetEmptySlot(); }
-    /// Those that only one thing gives the garden: the tea machine and the gnome manager, which the game gives, and
-    /// what the roadmap sells or a lab's recipe makes once and nothing else gives.
-    std::unordered_set<const EntityConfig*> KindsHeldOnce() const;
+    /// How many of each kind the garden can hold, of the kinds that nothing else gives: the tea machine and the gnome
+    /// manager, which the game gives once, and what the roadmap sells or a lab's recipe makes, once for each of those.
+    std::unordered_map<const EntityConfig*, int> MostHeldOfKinds() const;
     bool IsPlaced(const Buildee& buildee) const { return GetSlot(buildee) != nullptr; }
     /// The buildings that stand on none of those slots.
     std::vector<Buildee*> GetStoredBuildees() const;
@@ -185,7 +185,7 @@ private:
     Task<> ShowNewArea(Area* area, Buildee* buildee);
     void LoadEntities(std::span<const EntityData> records);
     void LoadTeas(const WorldData& data);
-    void DropExtraOfKindsHeldOnce();
+    void DropKindsBeyondTheirMost();
 
     Game* game_ = nullptr;
 };

@@ -40,7 +40,11 @@ TEST_F(LateGameTest, EveryFeatureInMidFlightSavesLoadsAndSavesTheSameDocument) {
     world().dailyMissions->missions[0]->Claim();
     world().dailyMissions->missions[1]->Complete();
     world().GetEntity<Plant>()->GetMySlot()->buildee.SetValue(nullptr);
-    Build("wind_mill").ChangeActivationTime(500);
+    const auto isWindMill = [](const Buildee* each) { return each->config().key() == "wind_mill"; };
+    const std::vector<Buildee*> buildees = world().GetEntities<Buildee>();
+    const auto windMill = std::ranges::find_if(buildees, isWindMill);
+    ASSERT_NE(windMill, buildees.end());
+    (*windMill)->ChangeActivationTime(500);
     world().comebackTime.SetValue(std::chrono::minutes(7));
     game().noAd->Activate(std::chrono::days(1));
     game().ratingUs->Remind();

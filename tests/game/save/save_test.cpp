@@ -221,18 +221,43 @@ TEST_F(SaveTest, ThousandsOfTheSameMistakeMakeOneNoteOfEachKind) {
     EXPECT_LT(log.warnings.size(), 10);
 }
 
-TEST_F(SaveTest, ASecondOfAKindTheRoadmapSellsTwiceIsKept) {
-    Json twice = good;
-    Json& garden = twice["worlds"]["garden"];
-    Json extra = good[Json::json_pointer(EntityAt("mushroom"))];
-    extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
-    garden["entities"].push_back(extra);
-    EmptySlot(garden)["id"] = extra["id"];
+TEST_F(SaveTest, AKindTheRoadmapSellsTwiceIsHeldTwiceAndNoMoreKeepingThoseOnSlots) {
+    // The glowcap is sold twice; the garden has one on a slot. Each extra is stored unless it says a slot.
+    struct Case {
+        std::vector<bool> extrasOnASlot;
+        int droppedExtra;  ///< Counting from 1; 0 for none.
+    };
+    const Case cases[] = {{{true}, 0}, {{false}, 0}, {{false, true}, 1}, {{true, false}, 2}, {{false, false}, 2}};
+    for (const auto& [extrasOnASlot, droppedExtra] : cases) {
+        SCOPED_TRACE(testing::PrintToString(extrasOnASlot));
+        Json damaged = good;
+        Json& garden = damaged["worlds"]["garden"];
+        std::vector<int> ids;
+        for (const bool onASlot : extrasOnASlot) {
+            Json extra = good[Json::json_pointer(EntityAt("mushroom"))];
+            extra["id"] = garden["lastId"] = garden["lastId"].get<int>() + 1;
+            ids.push_back(extra["id"].get<int>());
+            garden["entities"].push_back(extra);
+            if (onASlot) EmptySlot(garden)["id"] = extra["id"];
+        }
 
-    StartFrom(twice.dump());
+        StartFrom(damaged.dump());
 
-    EXPECT_EQ(world().GetEntities<Turbine>().size(), 2);
-    EXPECT_THAT(log.warnings, testing::IsEmpty());
+        EXPECT_EQ(world().GetEntities<Turbine>().size(), 2);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const bool dropped = static_cast<int>(i) + 1 == droppedExtra;
+            EXPECT_EQ(world().GetEntity(ids[i]) == nullptr, dropped) << ids[i];
+        }
+        if (droppedExtra == 0) {
+            EXPECT_THAT(log.warnings, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(log.warnings,
+                        Contains(HasSubstr(fmt::format("'mushroom' {} is one too many",
+                                                       ids[static_cast<std::size_t>(droppedExtra - 1)]))));
+            EXPECT_EQ(headless.prefs.GetString("maingame.damaged1"), damaged.dump());
+            ExpectSoundAfterARestart();
+        }
+    }
 }
 
 TEST_F(SaveTest, CupsBeyondTheMostAGardenHoldsAreLeftOutAndNotPaid) {
@@ -378,16 +403,15 @@ TEST_F(SaveByHandTest, WhateverADamagedSaveHoldsIsKeptByteForByte) {
     }
 }
 
-TEST_F(SaveByHandTest, ASaveThatFindsTheStoreHeldWaitsForItWithoutStoppingTheGame) {
+// How long a frame takes meanwhile is the bench's to show.
+TEST_F(SaveByHandTest, ASaveThatFindsTheStoreHeldIsMadeAsSoonAsItLetsGo) {
     StoreByHand("maingame", "'damaged'");
     shell.Hold();
     Start();
     world().coins.SetValue(1234);
     game().Save();
 
-    const auto start = std::chrono::steady_clock::now();
     Tick(30);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("kept under"))));
     shell.Release();
     Tick();
@@ -401,9 +425,7 @@ TEST_F(SaveByHandTest, PausingWaitsABoundedTimeForTheStoreAndSaysSoIfItGivesUp) 
     world().coins.SetValue(1234);
     shell.Hold();
 
-    const auto start = std::chrono::steady_clock::now();
     stage.SetPaused(true);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Gave up saving 'maingame'")));
     shell.Release();
     stage.SetPaused(false);

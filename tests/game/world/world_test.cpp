@@ -46,12 +46,10 @@ TEST_F(WorldTest, SixthCupSellsTheOldestAtHalfPrice) {
 TEST_F(WorldTest, ManyBuildingsLoadAndASurplusOfCupsSellsWithOneChangeOfEachList) {
     constexpr int kStored = 200;
     WorldData data = world().SaveData();
-    // Of kinds that a garden may hold more than once.
+    // Of every kind of building, far beyond the most the garden holds of each.
     std::vector<std::string> kinds;
-    const auto heldOnce = world().KindsHeldOnce();
     for (const EntityEntry* entry : game().config().entities) {
-        if (dynamic_cast<const BuildeeConfig*>(&entry->config()) && !heldOnce.contains(&entry->config()))
-            kinds.push_back(entry->config().key());
+        if (dynamic_cast<const BuildeeConfig*>(&entry->config())) kinds.push_back(entry->config().key());
     }
     ASSERT_GE(kinds.size(), 2u);
     for (int i = 0; i < kStored; ++i) data.entities.push_back({kinds[i % kinds.size()], data.lastId + 1 + i});
@@ -62,9 +60,14 @@ TEST_F(WorldTest, ManyBuildingsLoadAndASurplusOfCupsSellsWithOneChangeOfEachList
     const std::size_t notedBefore = notes.size();
     world().LoadData(data);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(world().GetStoredBuildees().size(), kStored);
-    EXPECT_THAT(std::vector(notes.begin() + static_cast<std::ptrdiff_t>(notedBefore), notes.end()),
-                ElementsAre(fmt::format("lastId {} is below the stored id {}", data.lastId, data.lastId + kStored)));
+    for (const auto& [kind, most] : world().MostHeldOfKinds()) {
+        const auto held = std::ranges::count(world().entities, kind, [](const auto& each) { return &each->config(); });
+        EXPECT_LE(held, most) << kind->key();
+    }
+    const std::vector noted(notes.begin() + static_cast<std::ptrdiff_t>(notedBefore), notes.end());
+    EXPECT_THAT(noted,
+                Contains(fmt::format("lastId {} is below the stored id {}", data.lastId, data.lastId + kStored)));
+    EXPECT_LE(noted.size(), 1 + kinds.size());
 
     const auto cup = [&] { return world().GetTeaCreators().front()->CreateTea(); };
     for (int i = 0; i < kStored; ++i) world().teas.Add(cup());
