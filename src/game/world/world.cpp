@@ -203,7 +203,7 @@ void World::DropKindsBeyondTheirMost() {
     for (const auto& [kind, count] : most) {
         std::vector<Entity*> held = placed[kind];
         held.insert(held.end(), stored[kind].begin(), stored[kind].end());
-        for (std::size_t i = static_cast<std::size_t>(count); i < held.size(); ++i) dropped.insert(held[i]);
+        for (auto i = static_cast<std::size_t>(count); i < held.size(); ++i) dropped.insert(held[i]);
     }
     if (dropped.empty()) return;
     // Noted in the save's order, so that the first of each kind's note is the first one too many.
