@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +26,16 @@ Engine::Vec2i ParseSize(const std::string& text) {
     if (stream && stream.eof() && cross == 'x' && glm::clamp(size, kShortestSide, kLongestSide) == size) return size;
     throw CLI::ValidationError("--size", fmt::format("expected a size such as 540x960, {} to {} a side, not '{}'",
                                                      kShortestSide, kLongestSide, text));
+}
+
+/// Only digits, and within range: a number too large would otherwise stand for the largest, and "-1" for it too.
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error == std::errc() && stop == end) return seed;
+    throw CLI::ValidationError("--seed", fmt::format("expected a whole number from 0 to {}, not '{}'",
+                                                     std::numeric_limits<std::uint64_t>::max(), text));
 }
 
 }  // namespace
@@ -54,7 +66,10 @@ std::variant<Options, Exit> ParseOptions(int argc, const char* const* argv) {
             "The window's size (default: 9:16, to fit the screen)")
         ->option_text("WxH");
     parser.add_flag("--overlay", options.overlay, "Shows the developer overlay");
-    parser.add_option("--seed", options.seed, "Makes chance repeat itself")->option_text("N");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& seed) { options.seed = ParseSeed(seed); }, "Makes chance repeat itself")
+        ->option_text("N");
     parser
         .add_option("--time-host", options.timeHosts,
                     "A time service: once for all three providers, or three times for one each")

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -26,6 +27,21 @@ TEST(Options, AnEmptyFolderIsRefusedByNameRatherThanTakenForTheWorkingOne) {
     const auto parsed = App::ParseOptions(3, std::array{"steepwood", "--data-dir", "garden"}.data());
     ASSERT_TRUE(std::holds_alternative<App::Options>(parsed));
     EXPECT_EQ(std::get<App::Options>(parsed).dataFolder, "garden");
+}
+
+TEST(Options, ASeedIsAWholeNumberInRangeAndNothingElse) {
+    for (const char* seed : {"", "-1", "+5", "abc", "12abc", "0x10", "18446744073709551616", "99999999999999999999"}) {
+        SCOPED_TRACE(seed);
+        const auto [status, said] = Refusal({"--seed", seed});
+        EXPECT_NE(status, 0);
+        EXPECT_THAT(said, HasSubstr(fmt::format(
+                              "--seed: expected a whole number from 0 to 18446744073709551615, not '{}'", seed)));
+    }
+    for (const auto& [text, seed] : {std::pair{"0", 0ULL}, {"42", 42ULL}, {"18446744073709551615", ~0ULL}}) {
+        const auto parsed = App::ParseOptions(3, std::array{"steepwood", "--seed", text}.data());
+        ASSERT_TRUE(std::holds_alternative<App::Options>(parsed)) << text;
+        EXPECT_EQ(std::get<App::Options>(parsed).seed, seed);
+    }
 }
 
 }  // namespace
