@@ -1,5 +1,7 @@
+#include "game/home/tea_item.h"
 #include "game/main/game_viewable.h"
 #include "game/roadmap/roadmap.h"
+#include "game/tea/tea.h"
 #include "game/tea/tea_machine.h"
 #include "game/world/world_view.h"
 #include "tests/play/garden.h"
@@ -84,6 +86,30 @@ TEST(FastFingers, APressOnAGardenBuildingThatADialogCoversBeforeItLiftsSelectsNo
     player.TapAt(point);
     player.Wait(0.5);
     EXPECT_TRUE(player.IsVisible("Cursor/UpgradeFace"));
+}
+
+TEST(FastFingers, ACupOnItsWayToTheShelfLetsATapThroughToWhatItPasses) {
+    Player player({.size = {1080, 1920}});
+    World& world = WorldOf(player);
+    player.Wait(1);
+    const int cups = world.teas.Count();
+    while (world.teas.Count() == cups) world.Tick();
+    const std::shared_ptr<Tea> newest = world.teas[world.teas.Count() - 1];
+    player.WaitFrames(3);
+    const auto views = player.stage().scene().FindComponents<TeaItemView>();
+    const auto flying =
+        std::ranges::find_if(views, [&](const TeaItemView* view) { return view->viewable().tea == newest; });
+    ASSERT_NE(flying, views.end());
+    SceneObject& cup = (*flying)->anchor->object();
+    const Vec2 inFlight = player.PlaceOf(cup);
+    ASSERT_GT(glm::distance(inFlight, player.PlaceOf((*flying)->object())), 100) << "it has landed already";
+
+    player.FingerDown(inFlight);
+    player.FingerUp(inFlight);
+    EXPECT_TRUE(world.teas.Contains(newest)) << "sold in the air";
+    player.Wait(1);
+    player.Tap(cup);
+    EXPECT_FALSE(world.teas.Contains(newest)) << "not sold on the shelf";
 }
 
 }  // namespace
