@@ -122,7 +122,7 @@ TEST_P(DialogScreens, FitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogScreens,
                          testing::Values(std::pair{"9x16", Vec2i(540, 960)}, std::pair{"9x21", Vec2i(411, 960)},
-                                         std::pair{"3x4", Vec2i(720, 960)}),
+                                         std::pair{"3x4", Vec2i(720, 960)}, std::pair{"1080x1920", Vec2i(1080, 1920)}),
                          [](const auto& shape) { return shape.param.first; });
 
 /// The three cards of a page that explains in steps go round one place each; a card that comes to its place lands on

@@ -255,7 +255,8 @@ TEST_P(ObeyingTheScreen, LeadsThroughEveryTutorialOnce) {
     ExpectNoRepeatAfterARestart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ObeyingTheScreen, testing::Values(Vec2i(540, 960), Vec2i(432, 1008), Vec2i(600, 800)),
+INSTANTIATE_TEST_SUITE_P(Screens, ObeyingTheScreen,
+                         testing::Values(Vec2i(540, 960), Vec2i(432, 1008), Vec2i(600, 800), Vec2i(1080, 1920)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_P(GardenScreens, ToastsStandOnPlatesOverNoButtonTextOrOtherToastEvenOverADi
     player.Screenshot(std::string("toasts_tea_book_") + GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens, EveryShape(), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, GardenScreens, EveryShapeAndFullSize(), ShapeName);
 
 TEST(HomeJourney, AFullShelfWarnsOnItsOldestCupAndSellsItForHalf) {
     Player player;

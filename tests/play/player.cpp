@@ -135,6 +135,16 @@ void Player::Tap(const Target& target) {
     TapAt(Reach(target));
 }
 
+void Player::TapTogether(const std::vector<Target>& targets) {
+    std::vector<Vec2> points;
+    for (const Target& target : targets) points.push_back(Reach(target));
+    for (int finger = 0; const Vec2 point : points) stage_->Post(Platform::PointerDown{Finger(finger++, point)});
+    WaitFrames();
+    Wait(kTapSeconds);
+    for (int finger = 0; const Vec2 point : points) stage_->Post(Platform::PointerUp{Finger(finger++, point)});
+    WaitFrames(2);
+}
+
 void Player::Hold(const Target& target, double seconds) {
     const Vec2 point = Reach(target);
     FingerDown(point);

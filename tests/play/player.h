@@ -78,6 +78,9 @@ public:
     void Pinch(const Target& target, float factor);
     void Wheel(const Target& target, float steps);
 
+    /// A finger on each, all landing in one frame and lifting in one frame; a target may be named twice.
+    void TapTogether(const std::vector<Target>& targets);
+
     /// Whatever is there.
     void TapAt(Engine::Vec2 screenPoint);
     void DragAt(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.3);

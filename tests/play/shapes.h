@@ -17,6 +17,12 @@ inline auto EveryShape() {
     return testing::Values(Shape{"9x16", {540, 960}}, Shape{"9x21", {432, 1008}}, Shape{"3x4", {720, 960}});
 }
 
+/// The same with a phone's full size, the one screen that shows the art's finest texels.
+inline auto EveryShapeAndFullSize() {
+    return testing::Values(Shape{"9x16", {540, 960}}, Shape{"9x21", {432, 1008}}, Shape{"3x4", {720, 960}},
+                           Shape{"1080x1920", {1080, 1920}});
+}
+
 inline std::string ShapeName(const testing::TestParamInfo<Shape>& shape) {
     return shape.param.first;
 }

@@ -54,6 +54,7 @@ bool StartsDrag(const SceneObject* target, const PointerEvent& event) {
 void InputSystem::Input(std::span<const Platform::InputEvent> events) {
     keys_.clear();
     wheel_ = Vec2(0);
+    clicked_ = false;
     for (const auto& event : events) std::visit([this](const auto& each) { Take(each); }, event);
 }
 
@@ -151,11 +152,16 @@ void InputSystem::Release(int pointerId, bool cancelled) {
     if (press.dragging) Send(press.dragged.get(), &IEndDragHandler::OnEndDrag, press.event);
     if (cancelled) return;
 
+    // What a tap does shows only when the frame is drawn, so a second finger that lifts in the same frame taps a
+    // screen that is no longer there: a button that has just paid, a page that has just opened.
+    if (clicked_) return;
     const Vec2 position = press.event.position;
     if (press.clicked && press.clicked == Bubble<IPointerClickHandler>(InterfaceAt(position))) {
+        clicked_ = true;
         Send(press.clicked.get(), &IPointerClickHandler::OnPointerClick, press.event);
     }
     if (press.worldObject && press.worldObject == WorldObjectAt(position)) {
+        clicked_ = true;
         Tell(press.worldObject.get(), [](Component& component) { component.OnHostClick(); });
     }
 }

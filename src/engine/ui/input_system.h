@@ -10,7 +10,8 @@ namespace Engine {
 class Graphic;
 class InputField;
 
-/// Delivers what the player did to the interface and to the colliders of the world. Game code asks through `Input`.
+/// Delivers what the player did to the interface and to the colliders of the world, at most one tap a frame. Game code
+/// asks through `Input`.
 class InputSystem final : public System {
 public:
     explicit InputSystem(Stage& stage) : stage_(stage) {}
@@ -69,6 +70,7 @@ private:
     Handle<InputField> focus_;
     Vec2 pointerPosition_{0};
     Vec2 wheel_{0};
+    bool clicked_ = false;  ///< Whether a tap has landed in this frame; it takes the only one.
 };
 
 }  // namespace Engine

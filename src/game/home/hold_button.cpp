@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/input_system.h"
 
 namespace VSK {
 
@@ -38,7 +40,16 @@ void HoldButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void HoldButton::OnHostFrame() {
-    if (isDown_ && Time::Now() > nextClick_) Click();
+    if (!isDown_) return;
+    if (!AcceptsInput() || !IsUncovered()) return Release();
+    if (Time::Now() > nextClick_) Click();
+}
+
+/// Asked at its middle, since it sinks under the finger and an edge may leave the spot that was pressed.
+bool HoldButton::IsUncovered() const {
+    const Vec2 middle = CameraView::Main().WorldToScreen().Bounds(object().rect()->WorldBounds()).Center();
+    const SceneObject* hit = InputSystem::Current().InterfaceAt(middle);
+    return hit && hit->IsSelfOrDescendantOf(object());
 }
 
 void HoldButton::OnHostDisable() {

@@ -13,7 +13,8 @@ struct AudioClip;
 
 namespace VSK {
 
-/// Clicks again and again for as long as it is held; the shortest tap still clicks once.
+/// Clicks again and again for as long as it is held; the shortest tap still clicks once. It stops once it no longer
+/// takes input, or something that takes taps, such as a dialog that opened by itself, comes over it.
 class HoldButton final : public Selectable, public IMemberButton {
 public:
     static void Describe(Type<HoldButton>& type);
@@ -39,6 +40,7 @@ public:
 private:
     void Click();
     void Release();
+    bool IsUncovered() const;
     void Play(const AudioClip* clip, bool loop) const;
     Task<> PlayWhileHeld();
 

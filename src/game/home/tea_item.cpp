@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "game/cuelet/cuelet_target.h"
 #include "game/tea/tea_machine_view.h"
 #include "game/world/world.h"
@@ -125,6 +126,9 @@ void TeaItemView::SetFlying(bool flying) {
     for (const SceneObject* each : {&object(), &anchor->object()}) {
         if (auto* passer = each->GetComponent<Passerby>()) passer->passing = flying;
     }
+    // On its way over the garden it would take the taps meant for what it passes, such as a building's buttons. Its
+    // place on the shelf still sells.
+    if (auto* cup = anchor->object().GetComponent<Graphic>()) cup->raycastTarget = !flying;
 }
 
 void TeaItemView::ShowTimer() const {

@@ -37,8 +37,9 @@ void WorldSpaceButton::OnHostPointerDown() {
 
 void WorldSpaceButton::OnHostClick() {
     const bool still = glm::distance(Input::PointerPosition(), downPosition_) < kFurthestTapPixels;
-    if (!isDown_ || Time::Now() - downTime_ >= kLongestTap || !still) return;
-    isDown_ = false;
+    if (!std::exchange(isDown_, false) || Time::Now() - downTime_ >= kLongestTap || !still) return;
+    // A dialog may have opened over it while the finger was down.
+    if (IsPointerOverRealUI()) return;
     onClick.Raise();
 }
 
