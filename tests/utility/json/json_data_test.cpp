@@ -126,6 +126,18 @@ TEST_F(JsonTest, KeysKeepTheirOrderAndARepeatedOneTakesItsLastValueInItsFirstPla
     for (const auto& [text, kept] : cases) EXPECT_EQ(Extensions::ToJson(JsonData::Parse(text)), kept) << text;
 }
 
+TEST_F(JsonTest, AReadingOfItsOwnDocumentMovesWhatItKeepsAndAnotherCopiesIt) {
+    const Json note = {{"text", std::string(100, 'k')}, {"cups", {1, 2}}};
+    Json document = {{"note", note}};
+    std::vector<std::string> skipped;
+    const JsonReader shared(skipped);
+    EXPECT_EQ(shared.Take(document["note"]), note);
+    EXPECT_EQ(document["note"], note);
+    const JsonReader own(skipped, JsonReader::Document::Own);
+    EXPECT_EQ(own.Take(document["note"]), note);
+    EXPECT_TRUE(document["note"].is_null());
+}
+
 TEST_F(JsonTest, NumbersThatJsonLacksAreSavedSoThatTheyLoad) {
     for (const auto& [saved, loaded] : {std::pair(HUGE_VALF, std::numeric_limits<float>::max()), {NAN, 0}}) {
         pot.heat = saved;
