@@ -121,6 +121,7 @@ TEST_F(JsonTest, KeysKeepTheirOrderAndARepeatedOneTakesItsLastValueInItsFirstPla
         {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
         {R"({"a":{"x":1,"x":[2]},"c":[{"z":0,"y":1,"z":2}],"a":{"w":3}})", R"({"a":{"w":3},"c":[{"z":2,"y":1}]})"},
         {R"({"":1,"":2,"":3})", R"({"":3})"},
+        {R"({"a":{},"bb":{"c":1,"dd":{}},"a":[{}],"bb":{"\u00e9":2}})", R"({"a":[{}],"bb":{"é":2}})"},
         {many, manyKept},
     };
     for (const auto& [text, kept] : cases) EXPECT_EQ(Extensions::ToJson(JsonData::Parse(text)), kept) << text;
