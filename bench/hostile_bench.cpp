@@ -166,6 +166,35 @@ std::pair<std::string, std::string> SavesWithANote(const std::string& save) {
     return {keyed, single};
 }
 
+/// Takes the parser's events and builds nothing, which shows what the library's own reading of a text costs.
+struct IgnoredEvents {
+    using Json = nlohmann::ordered_json;
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(Json::string_t&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+};
+
+double QuickestScan(const std::string& text) {
+    return Quickest([&] {
+        IgnoredEvents events;
+        nlohmann::ordered_json::sax_parse(text, &events);
+    });
+}
+
 double QuickestRead(const std::string& save) {
     std::vector<std::string> skipped;
     return Quickest([&] { Extensions::TryFromJson<GameData>(save, skipped); });
@@ -191,6 +220,9 @@ void MeasureSaveReading(Figures& figures) {
     figures.push_back(
         {fmt::format("read a save of {} KB with a single text in their place, ms", single.size() / 1000), singleRead});
     figures.push_back({"the first against the second, times", keyedRead / singleRead, 1.5});
+    figures.push_back({"scan the first save's text with the library alone, building nothing, ms", QuickestScan(keyed)});
+    figures.push_back(
+        {"scan the second save's text with the library alone, building nothing, ms", QuickestScan(single)});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "utility/json/json_data.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -18,9 +19,9 @@ constexpr std::size_t kDeepestNesting = 64;
 constexpr int kIndent = 2;
 
 /// Builds the document from the parser's events, counting how deeply it nests. The members of the open objects are
-/// gathered in one list, and each object takes its own once it closes: the library's own builder looks each key up in
-/// the members so far, which costs the square of their number, and growing an ordered object copies its values, trees
-/// and all.
+/// gathered in one list, with the letters of their keys in one text, and each object takes its own members once it
+/// closes: the library's own builder looks each key up in the members so far, which costs the square of their number,
+/// and growing an ordered object copies its values, trees and all.
 class DocumentBuilder {
 public:
     explicit DocumentBuilder(Json& root) : root_(root) {}
@@ -35,8 +36,8 @@ public:
 
     bool start_object(std::size_t) { return Enter(true); }
     bool key(Json::string_t& key) {
-        open_.back().pending = members_.size();
-        members_.emplace_back(std::move(key), nullptr);
+        open_.back().keyAt = keyLetters_.size();
+        keyLetters_ += key;
         return true;
     }
     bool end_object() { return Put(CloseObject()); }
@@ -54,13 +55,20 @@ public:
     }
 
 private:
-    using Members = std::vector<std::pair<std::string, Json>>;
+    /// A member of an open object, whose key runs in `keyLetters_` from here to where the next member's starts.
+    struct Member {
+        template <class Value>
+        Member(std::size_t at, Value&& made) : keyAt(at), value(std::forward<Value>(made)) {}
+
+        std::size_t keyAt;
+        Json value;
+    };
 
     struct Open {
         bool object = false;
         Json array;
         std::size_t firstMember = 0;  ///< Of an object, in `members_`.
-        std::size_t pending = 0;      ///< The member whose key came last.
+        std::size_t keyAt = 0;        ///< Of the key that came last, in `keyLetters_`.
     };
 
     bool Enter(bool object) {
@@ -72,84 +80,139 @@ private:
         return true;
     }
 
-    bool Put(Json value) {
+    /// Makes the value where it goes, which in an object is a member under the key that came last: the letters of
+    /// the keys of any object opened since have gone with it.
+    template <class Value>
+    bool Put(Value&& value) {
         if (open_.empty()) {
-            root_ = std::move(value);
+            root_ = Json(std::forward<Value>(value));
         } else if (Open& parent = open_.back(); parent.object) {
-            members_[parent.pending].second = std::move(value);
+            members_.emplace_back(parent.keyAt, std::forward<Value>(value));
         } else {
-            parent.array.get_ref<Json::array_t&>().push_back(std::move(value));
+            parent.array.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
         }
         return true;
     }
 
+    std::string_view Key(std::size_t member) const {
+        const std::size_t end = member + 1 < members_.size() ? members_[member + 1].keyAt : keyLetters_.size();
+        return std::string_view(keyLetters_).substr(members_[member].keyAt, end - members_[member].keyAt);
+    }
+
     /// A key given more than once keeps its first place and takes its last value.
     Json CloseObject() {
-        const auto first = members_.begin() + static_cast<std::ptrdiff_t>(open_.back().firstMember);
+        const std::size_t first = open_.back().firstMember;
         open_.pop_back();
-        const std::span members(first, members_.end());
-        const std::size_t kept = DropRepeatedKeys(members);
+        const std::size_t kept = DropRepeatedKeys(first);
 
         Json object = Json::object();
         auto& map = object.get_ref<Json::object_t&>();
         map.reserve(kept);
-        for (auto& [key, value] : members) {
-            if (!value.is_discarded()) map.emplace_back(std::move(key), std::move(value));
+        for (std::size_t member = first; member < members_.size(); ++member) {
+            Json& value = members_[member].value;
+            if (!value.is_discarded()) map.emplace_back(Key(member), std::move(value));
         }
-        members_.erase(first, members_.end());
+        if (first < members_.size()) keyLetters_.resize(members_[first].keyAt);
+        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.end());
         return object;
     }
 
-    /// Moves the last value of each repeated key to its first place, and marks the others discarded, which a parsed
-    /// value never is. Answers how many are left. A few keys are compared with each other; more are found in a table
-    /// of their hashes.
-    std::size_t DropRepeatedKeys(std::span<Members::value_type> members) {
+    /// Moves the last value of each repeated key among the members from `first` on to its first place, and marks the
+    /// others discarded, which a parsed value never is. Answers how many are left. A few keys are compared with each
+    /// other; more are found in a table of their hashes.
+    std::size_t DropRepeatedKeys(std::size_t first) {
         constexpr std::size_t kFewKeys = 8;
+        const std::size_t count = members_.size() - first;
         std::size_t dropped = 0;
-        const auto repeat = [&](std::size_t first, std::size_t later) {
-            members[first].second = std::move(members[later].second);
-            members[later].second = Json(Json::value_t::discarded);
+        const auto repeat = [&](std::size_t earlier, std::size_t later) {
+            members_[earlier].value = std::move(members_[later].value);
+            members_[later].value = Json(Json::value_t::discarded);
             ++dropped;
         };
-        if (members.size() <= kFewKeys) {
-            for (std::size_t later = 1; later < members.size(); ++later) {
-                for (std::size_t first = 0; first < later; ++first) {
-                    if (members[first].first != members[later].first || members[first].second.is_discarded()) continue;
-                    repeat(first, later);
+        if (count <= kFewKeys) {
+            for (std::size_t later = first + 1; later < members_.size(); ++later) {
+                for (std::size_t earlier = first; earlier < later; ++earlier) {
+                    if (members_[earlier].value.is_discarded() || Key(earlier) != Key(later)) continue;
+                    repeat(earlier, later);
                     break;
                 }
             }
-            return members.size() - dropped;
+            return count - dropped;
         }
 
         // Each slot holds the place of a key and a few bits of its hash, which settle most comparisons by themselves.
-        const std::size_t mask = std::bit_ceil(members.size() * 2) - 1;
+        // The table outgrows the caches when there are many keys, so each key's slot is asked for a few keys before
+        // it is needed.
+        const std::size_t mask = std::bit_ceil(count * 2) - 1;
         constexpr std::uint64_t kEmpty = std::numeric_limits<std::uint64_t>::max();
         table_.assign(mask + 1, kEmpty);
-        for (std::size_t later = 0; later < members.size(); ++later) {
-            const std::string& key = members[later].first;
-            const std::size_t hash = std::hash<std::string_view>{}(key);
+        constexpr std::size_t kAhead = 8;
+        std::array<std::uint64_t, kAhead> hashes{};
+        const auto lookAhead = [&](std::size_t later) {
+            if (later >= count) return;
+            hashes[later % kAhead] = std::hash<std::string_view>{}(Key(first + later));
+            __builtin_prefetch(&table_[hashes[later % kAhead] & mask]);
+        };
+        for (std::size_t later = 0; later < kAhead; ++later) lookAhead(later);
+        for (std::size_t later = 0; later < count; ++later) {
+            const std::string_view key = Key(first + later);
+            const std::uint64_t hash = hashes[later % kAhead];
+            lookAhead(later + kAhead);
             const std::uint64_t entry = (static_cast<std::uint64_t>(hash >> 32) << 32) | later;
             for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
                 if (table_[slot] == kEmpty) {
                     table_[slot] = entry;
                     break;
                 }
-                const std::size_t first = table_[slot] & 0xffff'ffff;
-                if ((table_[slot] >> 32) == (entry >> 32) && members[first].first == key) {
-                    repeat(first, later);
+                const std::size_t earlier = table_[slot] & 0xffff'ffff;
+                if ((table_[slot] >> 32) == (entry >> 32) && Key(first + earlier) == key) {
+                    repeat(first + earlier, first + later);
                     break;
                 }
             }
         }
-        return members.size() - dropped;
+        return count - dropped;
     }
 
     Json& root_;
     std::vector<Open> open_;
-    Members members_;
+    std::vector<Member> members_;
+    std::string keyLetters_;
     std::vector<std::uint64_t> table_;
 };
+
+/// Frees what the containers of a tree hold, deepest first. The library's own destructor moves every value of a
+/// container onto a stack of its own before freeing it, which costs about as much again as the values do; a tree
+/// deeper than parsed text may nest is left to it below that depth.
+void Release(Json& json, std::size_t depth = 0) {
+    if (depth == kDeepestNesting) return;
+    if (auto* object = json.get_ptr<Json::object_t*>()) {
+        for (auto& member : *object) {
+            if (member.second.is_structured()) Release(member.second, depth + 1);
+        }
+        object->clear();
+    } else if (auto* array = json.get_ptr<Json::array_t*>()) {
+        for (Json& item : *array) {
+            if (item.is_structured()) Release(item, depth + 1);
+        }
+        array->clear();
+    }
+}
+
+/// A document of our own, freed with Release.
+struct OwnDocument {
+    explicit OwnDocument(Json value) : json(std::move(value)) {}
+    OwnDocument(const OwnDocument&) = delete;
+    OwnDocument& operator=(const OwnDocument&) = delete;
+    ~OwnDocument() { Release(json); }
+
+    Json json;
+};
+
+std::shared_ptr<Json> Share(Json json) {
+    auto document = std::make_shared<OwnDocument>(std::move(json));
+    return {document, &document->json};
+}
 
 Json ParseText(std::string_view text) {
     Json json;
@@ -200,13 +263,13 @@ void JsonDataMember::SetValue(Engine::Instance target, const Json& token, JsonRe
     field->Write(target, [&](void* value) { attribute->read(token, value, reader); });
 }
 
-JsonData::JsonData() : json_(std::make_shared<Json>(Json::object())) {}
+JsonData::JsonData() : json_(Share(Json::object())) {}
 
-JsonData::JsonData(const Json& json) : json_(std::make_shared<Json>(json.is_null() ? Json::object() : json)) {
+JsonData::JsonData(const Json& json) : json_(Share(json.is_null() ? Json::object() : json)) {
     ExpectObject(*json_);
 }
 
-JsonData::JsonData(Json&& json) : json_(std::make_shared<Json>(json.is_null() ? Json::object() : std::move(json))) {
+JsonData::JsonData(Json&& json) : json_(Share(json.is_null() ? Json::object() : std::move(json))) {
     ExpectObject(*json_);
 }
 
@@ -299,17 +362,17 @@ void JsonDetail::ReadRecord(const Json& token, const Engine::TypeInfo& type, Eng
 }
 
 std::string JsonDetail::WriteText(Engine::FunctionRef<void(Json&)> write, Formatting formatting) {
-    Json json;
-    write(json);
-    return Print(json, formatting);
+    OwnDocument document(nullptr);
+    write(document.json);
+    return Print(document.json, formatting);
 }
 
 bool JsonDetail::ReadText(std::string_view text, std::vector<std::string>& skipped,
                           Engine::FunctionRef<void(const Json&, JsonReader&)> read) {
     try {
         JsonReader reader(skipped, JsonReader::Document::Own);
-        Json document = ParseText(text);
-        read(document, reader);
+        OwnDocument document(ParseText(text));
+        read(document.json, reader);
         return true;
     } catch (const JsonError& error) {
         Platform::Log::Info("{}", error.what());
@@ -319,5 +382,6 @@ bool JsonDetail::ReadText(std::string_view text, std::vector<std::string>& skipp
 }
 
 std::string Extensions::Beautify(std::string_view text) {
-    return Print(ParseText(text), Formatting::Indented);
+    const OwnDocument document(ParseText(text));
+    return Print(document.json, Formatting::Indented);
 }

@@ -52,8 +52,10 @@ bool JsonReader::Attempt(std::string_view key, Engine::FunctionRef<void()> read)
 }
 
 Json JsonReader::Take(const Json& token) const {
-    // Only a document that is not const is read as its own.
-    return document_ == Document::Own ? std::move(const_cast<Json&>(token)) : token;
+    // Only a document that is not const is read as its own. Two returns, since a conditional of a moved token and a
+    // const one is a const value, copied from either.
+    if (document_ == Document::Own) return std::move(const_cast<Json&>(token));
+    return token;
 }
 
 bool JsonDetail::IsNull(const Json& token) {

@@ -121,9 +121,22 @@ TEST_F(JsonTest, KeysKeepTheirOrderAndARepeatedOneTakesItsLastValueInItsFirstPla
         {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
         {R"({"a":{"x":1,"x":[2]},"c":[{"z":0,"y":1,"z":2}],"a":{"w":3}})", R"({"a":{"w":3},"c":[{"z":2,"y":1}]})"},
         {R"({"":1,"":2,"":3})", R"({"":3})"},
+        {R"({"a":{},"bb":{"c":1,"dd":{}},"a":[{}],"bb":{"\u00e9":2}})", R"({"a":[{}],"bb":{"é":2}})"},
         {many, manyKept},
     };
     for (const auto& [text, kept] : cases) EXPECT_EQ(Extensions::ToJson(JsonData::Parse(text)), kept) << text;
+}
+
+TEST_F(JsonTest, AReadingOfItsOwnDocumentMovesWhatItKeepsAndAnotherCopiesIt) {
+    const Json note = {{"text", std::string(100, 'k')}, {"cups", {1, 2}}};
+    Json document = {{"note", note}};
+    std::vector<std::string> skipped;
+    const JsonReader shared(skipped);
+    EXPECT_EQ(shared.Take(document["note"]), note);
+    EXPECT_EQ(document["note"], note);
+    const JsonReader own(skipped, JsonReader::Document::Own);
+    EXPECT_EQ(own.Take(document["note"]), note);
+    EXPECT_TRUE(document["note"].is_null());
 }
 
 TEST_F(JsonTest, NumbersThatJsonLacksAreSavedSoThatTheyLoad) {
