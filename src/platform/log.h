@@ -30,8 +30,9 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view text);
-    /// The text with NUL and every other control character written as an escape such as "\n" or "\x1b", so that text
-    /// from a save, a content file or a server can neither cut a record short nor start one of its own.
+    /// The text with NUL and every other control character written as an escape such as "\n" or "\x1b", and so is each
+    /// byte that is not well-formed UTF-8, so that text from a save, a content file or a server can neither cut a
+    /// record short nor start one of its own.
     static std::string Printable(std::string_view text);
     /// Answers the handler that was set before.
     static Handler SetHandler(Handler handler);

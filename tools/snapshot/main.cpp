@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "overlay/snapshot/tree_screen_taker.h"
 #include "platform/headless_host.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     try {
         TakeSnapshots(contentFolder, scene, outFolder);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
+        fmt::print(stderr, "error: {}\n", Platform::Log::Printable(error.what()));
         return EXIT_FAILURE;
     }
 }
