@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <thread>
 
@@ -98,12 +100,18 @@ protected:
     std::filesystem::path folder = scratch.path / "data" / "steepwood";
     std::filesystem::path file = folder / "prefs.sqlite3";
 
-    /// A store's file made anew by another program with this SQL; answers its bytes.
-    std::string MadeElsewhere(const std::string& sql) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        RunOn(file, sql);
-        return Read(file);
+    /// For each SQL text, makes the store's file anew as another program would with it, and checks what the store does
+    /// with that file, given its bytes.
+    void ForEachMadeElsewhere(std::initializer_list<std::string> texts,
+                              const std::function<void(const std::string& before)>& check) {
+        for (const std::string& sql : texts) {
+            SCOPED_TRACE(sql);
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            RunOn(file, sql);
+            log.warnings.clear();
+            check(Read(file));
+        }
     }
 };
 
@@ -261,15 +269,12 @@ TEST_F(PreferenceStoreTest, ReadsAnswerAtOnceWithWhatIsStoredWhileAnotherProgram
 }
 
 TEST_F(PreferenceStoreTest, AnotherProgramsDatabaseIsLeftAsItIsAndRefusedByName) {
-    const char* databases[] = {
+    const std::initializer_list<std::string> databases = {
         "CREATE TABLE notes(id INTEGER PRIMARY KEY, text); INSERT INTO notes(text) VALUES('mine')",
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TABLE notes(text)",
         "CREATE TABLE prefs(name TEXT PRIMARY KEY, data)",
     };
-    for (const char* sql : databases) {
-        SCOPED_TRACE(sql);
-        const std::string before = MadeElsewhere(sql);
-
+    ForEachMadeElsewhere(databases, [&](const std::string& before) {
         EXPECT_THAT([&] { PreferenceStore prefs(folder); },
                     ThrowsMessage<Error>(HasSubstr(fmt::format("Cannot save in {}: {} is another program's database",
                                                                folder.string(), file.string()))));
@@ -277,20 +282,18 @@ TEST_F(PreferenceStoreTest, AnotherProgramsDatabaseIsLeftAsItIsAndRefusedByName)
         EXPECT_TRUE(Read(file) == before);
         EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged1"));
-    }
+    });
 }
 
 TEST_F(PreferenceStoreTest, ATableOfAnotherShapeKeepsWhatItHoldsAndIsMadeRight) {
-    const char* tables[] = {
-        "CREATE TABLE prefs(key TEXT, value)",
-        "CREATE TABLE prefs(key, value TEXT, note)",
-        "CREATE TABLE prefs(key TEXT, value BLOB)",
+    const std::string rows =
+        "; INSERT INTO prefs(key, value) VALUES('garden', 'old'), ('garden', 'saved'), ('cups', 4)";
+    const std::initializer_list<std::string> tables = {
+        "CREATE TABLE prefs(key TEXT, value)" + rows,
+        "CREATE TABLE prefs(key, value TEXT, note)" + rows,
+        "CREATE TABLE prefs(key TEXT, value BLOB)" + rows,
     };
-    for (const char* table : tables) {
-        SCOPED_TRACE(table);
-        const std::string before = MadeElsewhere(fmt::format(
-            "{}; INSERT INTO prefs(key, value) VALUES('garden', 'old'), ('garden', 'saved'), ('cups', 4)", table));
-        log.warnings.clear();
+    ForEachMadeElsewhere(tables, [&](const std::string& before) {
         {
             PreferenceStore prefs(folder);
             EXPECT_EQ(prefs.GetString("garden"), "saved");
@@ -303,7 +306,7 @@ TEST_F(PreferenceStoreTest, ATableOfAnotherShapeKeepsWhatItHoldsAndIsMadeRight) 
         EXPECT_EQ(prefs.GetString("new"), "key");
         EXPECT_TRUE(Read(file.string() + ".damaged1") == before);
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("had another shape")));
-    }
+    });
 }
 
 }  // namespace
